@@ -1,0 +1,14 @@
+#pragma once
+
+// The tool windows' services: 7h30 <-> 7,50 and the validation of a clock time.
+
+#include <string>
+#include <string_view>
+
+namespace tarvenock {
+
+std::string ConvertHourNotation(std::string_view s);
+bool IsValidClockTime(std::string_view s);
+std::string ReplaceChar(std::string_view s, char32_t from, char32_t to);
+
+}  // namespace tarvenock

@@ -1,0 +1,30 @@
+#pragma once
+
+// The decimal separator, read afresh at every use. By default it is the process locale's
+// (LC_NUMERIC); the windows install the user's locale as the source, tests and the command line
+// install a fixed one.
+
+#include <functional>
+
+namespace tarvenock {
+
+char32_t DecimalSeparator();
+
+using DecimalSeparatorSource = std::function<char32_t()>;
+
+// Replaces the source; an empty function restores the process locale's separator.
+void SetDecimalSeparatorSource(DecimalSeparatorSource source);
+
+// Sets a fixed separator for its lifetime and restores the previous source afterwards.
+class ScopedDecimalSeparator {
+ public:
+  explicit ScopedDecimalSeparator(char32_t separator);
+  ~ScopedDecimalSeparator();
+  ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+  ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+
+ private:
+  DecimalSeparatorSource previous_;
+};
+
+}  // namespace tarvenock

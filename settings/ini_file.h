@@ -1,0 +1,42 @@
+#pragma once
+
+// The INI access object. Opening it touches nothing; every read opens, reads and closes the file,
+// every write rewrites the whole file through a temporary file in the same folder that replaces it
+// by rename. Section and key names match regardless of case; lines the program does not know are
+// kept. Reading never fails; a write that cannot be done throws WriteError with the full path.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvenock {
+
+class IniFile {
+ public:
+  explicit IniFile(std::string path);
+
+  const std::string& path() const { return path_; }
+
+  // The key's value (at most 1023 characters), or def when the file, section or key is missing.
+  std::string ReadSettingText(std::string_view section, std::string_view key,
+                              std::string_view def) const;
+  // The key's value by the integer reading rule (decimal, or hexadecimal after "$" or 0x), or def.
+  std::int32_t ReadSettingInteger(std::string_view section, std::string_view key,
+                                  std::int32_t def) const;
+  bool ReadSettingFlag(std::string_view section, std::string_view key, bool def) const;
+
+  void WriteSettingText(std::string_view section, std::string_view key,
+                        std::string_view value) const;
+  void WriteSettingInteger(std::string_view section, std::string_view key,
+                           std::int32_t value) const;
+  void WriteSettingFlag(std::string_view section, std::string_view key, bool value) const;
+  void EraseSettingSection(std::string_view section) const;
+
+ private:
+  std::string path_;
+};
+
+// The integer reading rule on its own: the value of text, or def when it breaks the rule.
+std::int32_t ReadIntegerRule(std::string_view text, std::int32_t def);
+
+}  // namespace tarvenock

@@ -1,0 +1,17 @@
+#pragma once
+
+// The virtual numpad and the allowed-character filter shared by every entry box.
+
+#include "common/message_dialog.h"
+
+namespace tarvenock {
+
+// The AZERTY letter block as a numeric pad; every other key is returned unchanged. Idempotent.
+char32_t VirtualPadKey(char32_t key);
+
+// "." becomes the decimal separator; backspace, digits, h, H and the separator pass; any other key
+// shows the refusal message (custom kind, OK) at the top-left corner of the focused window and
+// gives 0.
+char32_t FilterEntryChar(char32_t key, MessageDialogs& dialogs, int focusedLeft, int focusedTop);
+
+}  // namespace tarvenock
