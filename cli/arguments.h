@@ -1,0 +1,46 @@
+#pragma once
+
+// The command line of tarvenock-cli. Only the options named here are options; every other
+// argument, "-0h45" included, is an operand.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvenock::cli {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct WindowCorner {
+  int left = 0;
+  int top = 0;
+};
+
+struct Arguments {
+  std::string command;  // calc, convert, clock or tape
+  bool json = false;
+  std::optional<char32_t> separator;
+  // tape only
+  std::optional<std::string> ini;
+  WindowCorner window;
+  std::string baseTime = "35h00";
+  bool answerYes = true;
+
+  std::vector<std::string> operands;
+};
+
+// Throws UsageError for an unknown command, a missing or malformed option value.
+Arguments ParseArguments(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitValueError = 1;
+inline constexpr int kExitUsage = 2;
+
+}  // namespace tarvenock::cli
