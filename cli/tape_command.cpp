@@ -1,4 +1,137 @@
+// tape: types a key script into a fresh main window's tape and prints the outcome.
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/scripted_dialogs.h"
+#include "common/error_guard.h"
+#include "common/utf8.h"
+#include "settings/settings_file.h"
+#include "tape/key_script.h"
+#include "tape/memory_display.h"
+#include "tape/memory_tape.h"
+#include "tape/tape_engine.h"
+
 namespace tarvenock::cli {
-int RunTape(const Arguments&, std::ostream&, std::ostream&) { return 2; }
+namespace {
+
+const char* KindName(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::Custom: return "custom";
+    case DialogKind::Information: return "information";
+    case DialogKind::Confirmation: return "confirmation";
+    case DialogKind::Error: return "error";
+  }
+  return "custom";
 }
+
+std::vector<std::string> CountedLines(const TapeLines& tape) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < tape.LineCount(); ++i) lines.push_back(tape.GetLine(i));
+  return lines;
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ',';
+    out += items[i];
+  }
+  return out + "]";
+}
+
+void PrintJson(const TapeLines& tape, const TapeEngine& engine, const CalculatorDisplay& display,
+               const ScriptedDialogs& dialogs, std::ostream& out) {
+  std::vector<std::string> lines;
+  for (const auto& line : CountedLines(tape)) lines.push_back(JsonString(line));
+  std::vector<std::string> messages;
+  for (const auto& shown : dialogs.shown()) {
+    JsonObject message;
+    message.Text("kind", KindName(shown.kind)).Text("text", shown.text);
+    if (shown.position.x) message.Integer("x", *shown.position.x); else message.Null("x");
+    if (shown.position.y) message.Integer("y", *shown.position.y); else message.Null("y");
+    messages.push_back(message.str());
+  }
+  out << JsonObject()
+             .Raw("lines", JsonArray(lines))
+             .Text("text", tape.Text())
+             .Text("signe", display.Sign())
+             .Text("sousTotal", display.Subtotal())
+             .Text("pourCent", engine.PourCent())
+             .Text("keys", engine.Keys())
+             .Text("status", display.Status())
+             .Raw("ecart", JsonObject()
+                               .Text("text", display.GapText())
+                               .Integer("color", display.GapColor())
+                               .str())
+             .Raw("messages", JsonArray(messages))
+             .str()
+      << '\n';
+}
+
+std::string ColourName(std::uint32_t color) {
+  switch (color) {
+    case kColorRed: return "red";
+    case kColorLime: return "lime";
+    case kColorBlack: return "black";
+    default: return std::to_string(color);
+  }
+}
+
+// The tape right-aligned, as the window shows it, then the displays and the messages shown.
+void PrintHuman(const TapeLines& tape, const TapeEngine& engine, const CalculatorDisplay& display,
+                const ScriptedDialogs& dialogs, std::ostream& out) {
+  const std::vector<std::string> lines = CountedLines(tape);
+  std::size_t width = 0;
+  for (const auto& line : lines) width = std::max(width, utf8::Length(line));
+  for (const auto& line : lines) {
+    out << std::string(width - utf8::Length(line), ' ') << line << '\n';
+  }
+  out << "sign: " << display.Sign() << '\n'
+      << "subtotal: " << display.Subtotal() << '\n'
+      << "gap: " << display.GapText() << " (" << ColourName(display.GapColor()) << ")\n"
+      << "status: " << display.Status() << '\n';
+  if (!engine.PourCent().empty()) out << "percent marked\n";
+  for (const auto& shown : dialogs.shown()) {
+    std::string text = shown.text;
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    out << KindName(shown.kind) << " message: " << text << '\n';
+  }
+}
+
+}  // namespace
+
+int RunTape(const Arguments& args, std::ostream& out, std::ostream&) {
+  if (args.operands.size() != 1) throw UsageError("tape expects one KEYS argument");
+  std::vector<KeyAction> actions;
+  try {
+    actions = ParseKeyScript(args.operands[0]);
+  } catch (const std::invalid_argument& error) {
+    throw UsageError(error.what());
+  }
+
+  MemoryTape tape;
+  MemoryDisplay display;
+  display.SetBaseTime(args.baseTime);
+  display.SetWindowPosition(args.window.left, args.window.top);
+  ScriptedDialogs dialogs(args.answerYes);
+  TapeEngine engine(tape, display, dialogs, args.ini ? *args.ini : SettingsFile());
+
+  for (const KeyAction& action : actions) {
+    RunGuarded(dialogs, [&] { RunKeyAction(engine, action); });
+  }
+
+  if (args.json) {
+    PrintJson(tape, engine, display, dialogs, out);
+  } else {
+    PrintHuman(tape, engine, display, dialogs, out);
+  }
+  return kExitOk;
+}
+
+}  // namespace tarvenock::cli

@@ -1,5 +1,6 @@
 // Runs tarvenock-cli on every case of the data files given on the command line of the build:
-//   $ ARGS...          the command line (blank-separated; '...' quotes a blank or an empty text)
+//   $ ARGS...          the command line (blank-separated; '...' quotes a blank or an empty text;
+//                      @DATA@ stands for the folder of the data files)
 //   expected output    every line up to the status line
 //   ? N                the exit status
 // Lines starting with # and blank lines between cases are ignored.
@@ -100,7 +101,12 @@ int Run(const std::vector<std::string>& args, std::string* out) {
     std::string program = TARVENOCK_CLI_PATH;
     argv.push_back(program.data());
     std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
+    for (auto& a : copy) {
+      for (auto at = a.find("@DATA@"); at != std::string::npos; at = a.find("@DATA@")) {
+        a.replace(at, 6, TARVENOCK_CLI_DATA);
+      }
+      argv.push_back(a.data());
+    }
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(127);

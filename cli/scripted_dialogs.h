@@ -1,0 +1,37 @@
+#pragma once
+
+// Message dialogs for the command line: each dialog is recorded for the output, and every question
+// gets the one answer given with --answer.
+
+#include <string>
+#include <vector>
+
+#include "common/message_dialog.h"
+
+namespace tarvenock::cli {
+
+struct RecordedDialog {
+  DialogKind kind;
+  std::string text;
+  DialogPosition position;
+};
+
+class ScriptedDialogs : public MessageDialogs {
+ public:
+  explicit ScriptedDialogs(bool answerYes) : answerYes_(answerYes) {}
+
+  int Show(DialogKind kind, std::string_view text, DialogButtons buttons,
+           DialogPosition position) override {
+    shown_.push_back({kind, std::string(text), position});
+    if (buttons == DialogButtons::YesNo) return answerYes_ ? kDialogYes : kDialogNo;
+    return kDialogOk;
+  }
+
+  const std::vector<RecordedDialog>& shown() const { return shown_; }
+
+ private:
+  bool answerYes_;
+  std::vector<RecordedDialog> shown_;
+};
+
+}  // namespace tarvenock::cli
