@@ -1,1 +1,58 @@
-// (being written)
+// Percent operations: Enter with an operator pending and the percent marker set. The percent line
+// is the last counted line; its last character (the % typed after the number) is dropped, whatever
+// it is, to give the percentage.
+
+#include "common/utf8.h"
+#include "hours/operands.h"
+#include "settings/option_flags.h"
+#include "tape/keys.h"
+#include "tape/tape_engine.h"
+
+namespace tarvenock {
+
+void TapeEngine::ComputePercent() {
+  const int n = tape_.LineCount();
+  const std::string subtotal = display_.Subtotal();
+  const std::string line = tape_.GetLine(n - 1);
+  std::string p = utf8::DropLast(line);
+
+  // With thirds on, 33 % and 66 % are exact thirds and are not divided by 100.
+  const bool thirds = SettingThirds(settingsFile_) && (p == "33" || p == "66");
+  if (thirds) p = ForceThirds(p);
+
+  const std::string sign = display_.Sign();
+  if (sign == utf8::Encode(keys::kDivide)) {
+    ShowRefusal(refusal::kPercentDivision, refusal::kPercentDivisionX);  // its code is not kept
+    pourCent_.clear();
+    tape_.DeleteLine(n - 1);
+    return;
+  }
+
+  // No intermediate text is tested: a refused step gives the empty text, on which the next step
+  // fails like on any text that is no number.
+  const auto share = [&] {
+    return thirds ? MultiplyOperands(subtotal, p)
+                  : DivideOperands(MultiplyOperands(subtotal, p), "100");
+  };
+  std::string r;
+  if (sign == "+") {
+    r = AddOperands(subtotal, share());
+  } else if (sign == "-") {
+    r = SubtractOperands(subtotal, share());
+  } else {  // ×
+    r = share();
+  }
+
+  tape_.PutLine(n - 1, sign + line);
+  tape_.AppendLine(kRuleLine);
+  r = FormatResult(r);
+  tape_.AppendLine(r);
+  display_.SetStatus(" Result...");
+  display_.SetSign("");
+  pourCent_.clear();
+  display_.SetSubtotal(r);
+  RefreshGap();
+  display_.SetSubtotal("");
+}
+
+}  // namespace tarvenock

@@ -5,7 +5,11 @@
 // (the hidden markers and the undo step); the tape and the displays are the window's.
 //
 // Errors of the hour-value arithmetic are not caught here: they end the handling of the key with
-// the state as it stood, and the caller reports them.
+// the state as it stood, and the caller reports them (RunGuarded). The steps of every operation run
+// in a fixed order because the state an error leaves behind depends on it.
+//
+// A refusal counts as raised when the two refusal flags ORed together equal the OK code. The
+// windows' OK-only message boxes return OK however they are closed, so a refusal is always seen.
 
 #include <string>
 #include <string_view>
@@ -17,6 +21,22 @@
 namespace tarvenock {
 
 inline constexpr std::string_view kRuleLine = "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013";
+
+// The engine's refusal messages (custom kind, OK) and where they stand: X is the offset from the
+// main window's left, every one stands at its top + kY.
+namespace refusal {
+inline constexpr std::string_view kPercentFirst =
+    "You have to ask for the result\r\nof your purcent operation\r\nbefore any other operation !!!";
+inline constexpr std::string_view kInvalidData = "Invalid data for that operation...";
+inline constexpr std::string_view kHoursByHours = "Multiply hours by hours is forbidden...";
+inline constexpr std::string_view kPercentDivision =
+    "Division operator is forbidden \r\nwith a purcent operation...";
+inline constexpr int kPercentFirstX = 75;
+inline constexpr int kInvalidDataX = 45;
+inline constexpr int kHoursByHoursX = 40;
+inline constexpr int kPercentDivisionX = 70;
+inline constexpr int kY = 85;
+}  // namespace refusal
 
 class TapeEngine {
  public:
@@ -40,7 +60,7 @@ class TapeEngine {
   void RefreshGap();
   std::string FormatResult(std::string_view text) const;
   std::string ForceThirds(std::string_view text) const;
-  void ComputePercent();
+  void ComputePercent();  // Enter with an operator pending and the percent marker set
 
   // Hidden markers: PourCent is "%" or empty, Keys is "C" or empty.
   const std::string& PourCent() const { return pourCent_; }
@@ -58,6 +78,13 @@ class TapeEngine {
  private:
   bool RefusalRaised() const;
   void ClearRefusalFlags();
+  // Refusals A and B: undo the echoed operand, then the percent message when a percentage is being
+  // typed, else the operand's own message.
+  void Refuse(std::string_view operandMessage, int operandX);
+  // Shows a refusal message at its offset from the main window and returns the dialog's code.
+  int ShowRefusal(std::string_view message, int xOffset);
+  // The multipliers that stand for thirds: 0,33 0,66 1,33 1,66.
+  bool IsThirdsMultiplier(std::string_view operand) const;
 
   TapeLines& tape_;
   CalculatorDisplay& display_;

@@ -1,0 +1,52 @@
+#pragma once
+
+// The main window's displays held in memory, for tests, the command line and benchmarks. The base
+// time and the window's place are set by the user of the display; every request for the keyboard
+// focus is counted.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tape/calculator_display.h"
+
+namespace tarvenock {
+
+class MemoryDisplay : public CalculatorDisplay {
+ public:
+  std::string Status() const override { return status_; }
+  void SetStatus(std::string_view text) override { status_ = text; }
+  std::string Sign() const override { return sign_; }
+  void SetSign(std::string_view text) override { sign_ = text; }
+  std::string Subtotal() const override { return subtotal_; }
+  void SetSubtotal(std::string_view text) override { subtotal_ = text; }
+  std::string GapText() const override { return gapText_; }
+  void SetGapText(std::string_view text) override { gapText_ = text; }
+  std::uint32_t GapColor() const override { return gapColor_; }
+  void SetGapColor(std::uint32_t color) override { gapColor_ = color; }
+  std::string BaseTime() const override { return baseTime_; }
+  void FocusTape() override { ++focusCount_; }
+  int WindowLeft() const override { return left_; }
+  int WindowTop() const override { return top_; }
+
+  void SetBaseTime(std::string_view text) { baseTime_ = text; }
+  void SetWindowPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+  }
+  // How many times the tape was given the keyboard focus.
+  int FocusCount() const { return focusCount_; }
+
+ private:
+  std::string status_ = " Ready...";
+  std::string sign_;
+  std::string subtotal_;
+  std::string gapText_;
+  std::uint32_t gapColor_ = kColorBlack;
+  std::string baseTime_ = "35h00";
+  int left_ = 0;
+  int top_ = 0;
+  int focusCount_ = 0;
+};
+
+}  // namespace tarvenock
