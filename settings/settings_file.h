@@ -17,6 +17,10 @@ std::string ExeDirectory();
 // ExeDirectory() followed by "Quorvane.ini", built afresh at every call.
 std::string SettingsFile();
 
+// Whether a settings file exists at that path (a regular file, symbolic links followed). Reading
+// or testing never creates the file.
+bool SettingsFileExists(const std::string& settingsFile);
+
 inline constexpr std::string_view kSettingsFileName = "Quorvane.ini";
 
 }  // namespace tarvenock

@@ -1,0 +1,232 @@
+#include "settings/file_replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "common/error.h"
+
+namespace tarvenock::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Following more links than this is taken as a loop.
+constexpr int kMaxLinkDepth = 40;
+constexpr std::string_view kTempSuffix = ".XXXXXX";
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Reset(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now and reports whether the close succeeded (a late write error shows up here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || close(fd) == 0;
+  }
+  void Reset() { Close(); }
+
+ private:
+  int fd_;
+};
+
+// Removes the temporary file unless the rewrite completed.
+class TempFileGuard {
+ public:
+  explicit TempFileGuard(std::string path) : path_(std::move(path)) {}
+  ~TempFileGuard() {
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+  TempFileGuard(const TempFileGuard&) = delete;
+  TempFileGuard& operator=(const TempFileGuard&) = delete;
+  void Release() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+// Reads everything from fd; false on a read error.
+bool ReadAll(int fd, std::string* out) {
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out->append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// 0 with the contents of a regular file, or an errno value (ENOENT for a missing file).
+int ReadContents(const std::string& path, std::string* out) {
+  // O_NONBLOCK so that a pipe standing where the file should be never blocks the read.
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.valid()) return errno;
+  struct stat st {};
+  if (fstat(fd.get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  out->clear();
+  if (!ReadAll(fd.get(), out)) return errno != 0 ? errno : EIO;
+  return 0;
+}
+
+// The file that path finally names: symbolic links followed one by one, so that the target of a
+// dangling link is the file to create.
+std::string FinalTarget(const std::string& path, const std::string& absolute) {
+  std::string current = path;
+  for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+    struct stat st {};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(current, ec);
+    if (ec) throw WriteError(absolute);
+    current = target.is_absolute() ? target.string()
+                                   : (fs::path(current).parent_path() / target).string();
+  }
+  throw WriteError(absolute);
+}
+
+mode_t NewFileMode() {
+  // The process's umask can only be read by setting it; the program has one thread.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool IsTempNameOf(std::string_view entry, std::string_view prefix) {
+  return entry.size() == prefix.size() + kTempSuffix.size() - 1 &&
+         entry.substr(0, prefix.size()) == prefix;
+}
+
+// Removes the temporary files that killed rewrites left in the folder. Only called with the
+// folder's lock held, so no live rewrite of a cooperating process owns one of them.
+void RemoveStaleTempFiles(int dirFd, std::string_view prefix) {
+  const int listFd = dup(dirFd);
+  if (listFd < 0) return;
+  DIR* dir = fdopendir(listFd);
+  if (dir == nullptr) {
+    close(listFd);
+    return;
+  }
+  rewinddir(dir);
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTempNameOf(entry->d_name, prefix)) continue;
+    struct stat st {};
+    if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      unlinkat(dirFd, entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
+bool LockFolder(int dirFd) {
+  while (flock(dirFd, LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return ec ? path : absolute.string();
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+  std::string contents;
+  if (ReadContents(path, &contents) != 0) return std::nullopt;
+  return contents;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void RewriteFile(const std::string& path, const ContentsChange& change) {
+  const std::string absolute = AbsolutePath(path);
+  const std::string target = FinalTarget(absolute, absolute);
+  const fs::path targetPath(target);
+  const std::string name = targetPath.filename().string();
+  if (name.empty() || name == "." || name == "..") throw WriteError(absolute);
+  const std::string folder = targetPath.parent_path().string();
+
+  // The folder's lock serialises the read-change-write of two processes and makes any temporary
+  // file found under it a leftover.
+  Descriptor dirFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const bool locked = dirFd.valid() && LockFolder(dirFd.get());
+
+  struct stat st {};
+  bool exists = false;
+  std::string contents;
+  if (stat(target.c_str(), &st) == 0) {
+    exists = true;
+    if (!S_ISREG(st.st_mode)) throw WriteError(absolute);
+    // A file that this process may not write, or that carries no write bit at all, stays as it
+    // is even when its folder would let a rename replace it.
+    if (access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
+      throw WriteError(absolute);
+    }
+    if (ReadContents(target, &contents) != 0) throw WriteError(absolute);
+  } else if (errno != ENOENT) {
+    throw WriteError(absolute);
+  }
+
+  const std::optional<std::string> updated = change(contents, exists);
+  if (!updated) return;
+
+  const std::string prefix = "." + name;
+  if (locked) RemoveStaleTempFiles(dirFd.get(), prefix);
+
+  std::string tempPath = folder + "/" + prefix + std::string(kTempSuffix);
+  Descriptor tempFd(mkostemp(tempPath.data(), O_CLOEXEC));
+  if (!tempFd.valid()) throw WriteError(absolute);
+  TempFileGuard guard(tempPath);
+
+  if (exists && (st.st_uid != geteuid() || st.st_gid != getegid())) {
+    // Best effort: only a privileged process may give the file back to its owner.
+    if (fchown(tempFd.get(), st.st_uid, st.st_gid) != 0) errno = 0;
+  }
+  const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
+  if (fchmod(tempFd.get(), mode) != 0 || !WriteAll(tempFd.get(), *updated) ||
+      fsync(tempFd.get()) != 0 || !tempFd.Close()) {
+    throw WriteError(absolute);
+  }
+  if (rename(tempPath.c_str(), target.c_str()) != 0) throw WriteError(absolute);
+  guard.Release();
+  // Makes the rename itself durable; the new contents are already complete either way.
+  if (dirFd.valid()) fsync(dirFd.get());
+}
+
+}  // namespace tarvenock::files

@@ -1,0 +1,42 @@
+#pragma once
+
+// File access under the INI layer: reading a whole file, and rewriting one so that it is either
+// left as it was or replaced whole. A crash, a kill or a full disk in the middle of a rewrite never
+// leaves a half-written file.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tarvenock::files {
+
+// The contents of the regular file at path (symbolic links followed), or nothing when it is
+// missing, is no regular file or cannot be read. Never blocks on a pipe, never throws.
+std::optional<std::string> ReadRegularFile(const std::string& path);
+
+// True when path names a regular file (symbolic links followed).
+bool IsRegularFile(const std::string& path);
+
+// Receives the file's contents (empty when the file is missing) and whether it exists; returns
+// the new contents, or nothing to leave everything untouched (the file is then not created).
+using ContentsChange =
+    std::function<std::optional<std::string>(const std::string& contents, bool exists)>;
+
+// Rewrites the file at path with change. The new contents go to a temporary file with a unique
+// name in the file's own folder, are flushed to the disk, get the old file's permission bits (and
+// owner, when allowed), and then replace the file by rename. When path is a symbolic link, the
+// file it points to is replaced and the link stays. Temporary files left by a rewrite that was
+// killed are removed by the next rewrite in that folder; rewrites of cooperating processes are
+// serialised by a lock on the folder.
+//
+// Throws WriteError with the absolute path when the file cannot be written: a folder that cannot
+// be written, an existing file that may not be written by this process or that has no write
+// permission bit at all (honoured even for a privileged process), a file that exists but cannot be
+// read, or any failure while writing. The old file is then left byte for byte and no temporary
+// file stays behind.
+void RewriteFile(const std::string& path, const ContentsChange& change);
+
+// The absolute form of path, as write errors name it (symbolic links are not resolved).
+std::string AbsolutePath(const std::string& path);
+
+}  // namespace tarvenock::files
