@@ -21,10 +21,14 @@ namespace {
 
 const char* KindName(DialogKind kind) {
   switch (kind) {
-    case DialogKind::Custom: return "custom";
-    case DialogKind::Information: return "information";
-    case DialogKind::Confirmation: return "confirmation";
-    case DialogKind::Error: return "error";
+    case DialogKind::Custom:
+      return "custom";
+    case DialogKind::Information:
+      return "information";
+    case DialogKind::Confirmation:
+      return "confirmation";
+    case DialogKind::Error:
+      return "error";
   }
   return "custom";
 }
@@ -52,8 +56,14 @@ void PrintJson(const TapeLines& tape, const TapeEngine& engine, const Calculator
   for (const auto& shown : dialogs.shown()) {
     JsonObject message;
     message.Text("kind", KindName(shown.kind)).Text("text", shown.text);
-    if (shown.position.x) message.Integer("x", *shown.position.x); else message.Null("x");
-    if (shown.position.y) message.Integer("y", *shown.position.y); else message.Null("y");
+    if (shown.position.x)
+      message.Integer("x", *shown.position.x);
+    else
+      message.Null("x");
+    if (shown.position.y)
+      message.Integer("y", *shown.position.y);
+    else
+      message.Null("y");
     messages.push_back(message.str());
   }
   out << JsonObject()
@@ -75,10 +85,14 @@ void PrintJson(const TapeLines& tape, const TapeEngine& engine, const Calculator
 
 std::string ColourName(std::uint32_t color) {
   switch (color) {
-    case kColorRed: return "red";
-    case kColorLime: return "lime";
-    case kColorBlack: return "black";
-    default: return std::to_string(color);
+    case kColorRed:
+      return "red";
+    case kColorLime:
+      return "lime";
+    case kColorBlack:
+      return "black";
+    default:
+      return std::to_string(color);
   }
 }
 

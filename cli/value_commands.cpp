@@ -67,7 +67,8 @@ int RunCalc(const Arguments& args, std::ostream& out, std::ostream& err) {
 
 int RunConvert(const Arguments& args, std::ostream& out, std::ostream& err) {
   ExpectOperands(args, 1, "TEXT");
-  return PrintResult(args, [&] { return ConvertHourNotation(args.operands[0]); }, out, err);
+  return PrintResult(
+      args, [&] { return ConvertHourNotation(args.operands[0]); }, out, err);
 }
 
 int RunClock(const Arguments& args, std::ostream& out, std::ostream&) {

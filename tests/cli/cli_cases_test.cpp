@@ -11,6 +11,7 @@
 
 #include <array>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,10 +20,13 @@ namespace {
 
 struct CliCase {
   std::string where;  // file:line, for the failure message
+  std::string name;   // file stem and line, as the test's name
   std::vector<std::string> args;
   std::string expected;
   int status = 0;
 };
+
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.where; }
 
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> args;
@@ -62,8 +66,10 @@ std::vector<CliCase> LoadCases(const std::string& path) {
     ++number;
     if (open == nullptr) {
       if (line.rfind("$ ", 0) == 0) {
-        cases.push_back({path + ":" + std::to_string(number), SplitCommandLine(line.substr(2)), "",
-                         0});
+        const auto slash = path.find_last_of('/');
+        const std::string stem = path.substr(slash + 1, path.rfind('.') - slash - 1);
+        cases.push_back({path + ":" + std::to_string(number), stem + "_" + std::to_string(number),
+                         SplitCommandLine(line.substr(2)), "", 0});
         open = &cases.back();
       }
       continue;
@@ -89,7 +95,7 @@ std::vector<CliCase> AllCases() {
 }
 
 // Runs the program with args; returns its exit status and fills out with its standard output.
-int Run(const std::vector<std::string>& args, std::string* out) {
+int RunProgram(const std::vector<std::string>& args, std::string* out) {
   std::array<int, 2> pipeFds{};
   if (pipe(pipeFds.data()) != 0) return -1;
   const pid_t pid = fork();
@@ -126,14 +132,14 @@ class CliCases : public ::testing::TestWithParam<CliCase> {};
 TEST_P(CliCases, PrintsExpectedOutputAndStatus) {
   const CliCase& c = GetParam();
   std::string out;
-  const int status = Run(c.args, &out);
+  const int status = RunProgram(c.args, &out);
   EXPECT_EQ(out, c.expected) << c.where;
   EXPECT_EQ(status, c.status) << c.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, CliCases, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<CliCase>& info) {
-                           return "case" + std::to_string(info.index);
+                           return info.param.name;
                          });
 
 }  // namespace
