@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // Following more links than this is taken as a loop.
 constexpr int kMaxLinkDepth = 40;
-constexpr std::string_view kTempSuffix = ".XXXXXX";
+// Temporary files are named ".<file name>.XXXXXX", the X's made unique by mkostemp.
+constexpr std::string_view kTempUnique = "XXXXXX";
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -123,7 +124,7 @@ mode_t NewFileMode() {
 }
 
 bool IsTempNameOf(std::string_view entry, std::string_view prefix) {
-  return entry.size() == prefix.size() + kTempSuffix.size() - 1 &&
+  return entry.size() == prefix.size() + kTempUnique.size() &&
          entry.substr(0, prefix.size()) == prefix;
 }
 
@@ -192,13 +193,8 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   std::string contents;
   if (stat(target.c_str(), &st) == 0) {
     exists = true;
-    if (!S_ISREG(st.st_mode)) throw WriteError(absolute);
-    // A file that this process may not write, or that carries no write bit at all, stays as it
-    // is even when its folder would let a rename replace it.
-    if (access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
-      throw WriteError(absolute);
-    }
-    if (ReadContents(target, &contents) != 0) throw WriteError(absolute);
+    // Rewriting a file that could not be read would lose what it holds.
+    if (!S_ISREG(st.st_mode) || ReadContents(target, &contents) != 0) throw WriteError(absolute);
   } else if (errno != ENOENT) {
     throw WriteError(absolute);
   }
@@ -206,10 +202,16 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   const std::optional<std::string> updated = change(contents, exists);
   if (!updated) return;
 
-  const std::string prefix = "." + name;
+  // A file that this process may not write, or that carries no write bit at all, stays as it is
+  // even when its folder would let a rename replace it.
+  if (exists && (access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+    throw WriteError(absolute);
+  }
+
+  const std::string prefix = "." + name + ".";
   if (locked) RemoveStaleTempFiles(dirFd.get(), prefix);
 
-  std::string tempPath = folder + "/" + prefix + std::string(kTempSuffix);
+  std::string tempPath = folder + "/" + prefix + std::string(kTempUnique);
   Descriptor tempFd(mkostemp(tempPath.data(), O_CLOEXEC));
   if (!tempFd.valid()) throw WriteError(absolute);
   TempFileGuard guard(tempPath);

@@ -69,7 +69,7 @@ void SaveWindowPosition(const std::string& settingsFile, int top, int left,
     ini.WriteSettingInteger(kPositionSection, kGauche, left);
   } catch (const WriteError&) {
     dialogs.Show(DialogKind::Information, kCantSaveMessage, DialogButtons::Ok,
-                 DialogPosition::AtWindowCorner(Offset(left, 35), Offset(top, 43)));
+                 DialogPosition::At(Offset(left, 35), Offset(top, 43)));
   }
 }
 

@@ -1,0 +1,140 @@
+#include "settings/layout.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "settings/ini_file.h"
+#include "settings/option_flags.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+namespace tarvenock {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::WriteFile;
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+  std::string path_ = dir_.File("Quorvane.ini");
+  IniFile ini_{path_};
+};
+
+// The value that a row's key reads as when the file lacks it, in the row's written form.
+std::string ReadAsWritten(const IniFile& ini, const layout::SettingRow& row) {
+  switch (row.type) {
+    case layout::SettingType::Boolean:
+      return ini.ReadSettingFlag(row.section, row.key, row.defaultText == "1") ? "1" : "0";
+    case layout::SettingType::Integer:
+    case layout::SettingType::Colour:
+      return std::to_string(
+          ini.ReadSettingInteger(row.section, row.key, ReadIntegerRule(row.defaultText, 0)));
+    case layout::SettingType::Text:
+      return ini.ReadSettingText(row.section, row.key, row.defaultText);
+  }
+  return "";
+}
+
+TEST_F(LayoutTest, EveryKeyIsListedOnceAndItsDefaultIsWrittenForm) {
+  std::set<std::string> seen;
+  for (const layout::SettingRow& row : layout::kAllSettings) {
+    EXPECT_TRUE(seen.insert(std::string(row.section) + "/" + std::string(row.key)).second)
+        << row.section << "/" << row.key;
+    if (row.defaultText.empty()) continue;  // computed when the window opens
+    EXPECT_EQ(ReadAsWritten(ini_, row), row.defaultText) << row.key;
+  }
+  EXPECT_EQ(seen.size(), layout::kAllSettings.size());
+}
+
+TEST_F(LayoutTest, AMissingFileGivesEveryDefaultAndIsNotCreated) {
+  EXPECT_FALSE(layout::Read(ini_, layout::kStandard));
+  EXPECT_TRUE(layout::Read(ini_, layout::kDecimales));
+  EXPECT_TRUE(layout::Read(ini_, layout::kTiers));
+  EXPECT_TRUE(layout::Read(ini_, layout::kPadVirtuel));
+  EXPECT_TRUE(layout::Read(ini_, layout::kEcarts));
+  EXPECT_EQ(layout::Read(ini_, layout::kPoliceColor), 16777215);
+  EXPECT_EQ(layout::Read(ini_, layout::kPoliceHeight), -12);
+  EXPECT_EQ(layout::Read(ini_, layout::kPoliceName), "Arial");
+  EXPECT_EQ(layout::Read(ini_, layout::kPoliceSize), 9);
+  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceBold));
+  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceItalic));
+  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceUnderline));
+  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceStrikeOut));
+  EXPECT_EQ(layout::Read(ini_, layout::kCalculette), 0);
+  EXPECT_EQ(layout::Read(ini_, layout::kOutils), 8454143);
+  EXPECT_EQ(layout::Read(ini_, layout::kEnCours), "35h00");
+  EXPECT_TRUE(SettingThirds(path_));
+  EXPECT_TRUE(SettingTwoDecimals(path_));
+  EXPECT_TRUE(SettingGaps(path_));
+  EXPECT_TRUE(SettingVirtualPad(path_));
+  EXPECT_FALSE(fs::exists(path_));
+}
+
+TEST_F(LayoutTest, OptionFlagsReadTheirOwnKeysAtEveryCall) {
+  WriteFile(path_, "[Police]\nName=Arial\n");
+  EXPECT_TRUE(SettingThirds(path_));  // no Formats section
+  WriteFile(path_, "[Formats]\nDecimales=0\n");
+  EXPECT_FALSE(SettingTwoDecimals(path_));
+  EXPECT_TRUE(SettingThirds(path_));
+  EXPECT_TRUE(SettingGaps(path_));
+  EXPECT_TRUE(SettingVirtualPad(path_));
+  // Each change is seen by the very next call.
+  ini_.WriteSettingFlag("Formats", "Tiers", false);
+  EXPECT_FALSE(SettingThirds(path_));
+  ini_.WriteSettingFlag("Formats", "Ecarts", false);
+  EXPECT_FALSE(SettingGaps(path_));
+  ini_.WriteSettingFlag("Formats", "PadVirtuel", false);
+  EXPECT_FALSE(SettingVirtualPad(path_));
+  ini_.WriteSettingFlag("Formats", "Decimales", true);
+  EXPECT_TRUE(SettingTwoDecimals(path_));
+  EXPECT_FALSE(SettingThirds(path_));
+}
+
+TEST_F(LayoutTest, HexadecimalColoursReadLikeDecimalOnes) {
+  WriteFile(path_, "[Colors]\nOutils=$FF\nCalculette=0x80FFFF\n");
+  EXPECT_EQ(layout::Read(ini_, layout::kOutils), 255);
+  EXPECT_EQ(layout::Read(ini_, layout::kCalculette), 8454143);
+}
+
+TEST(BaseTimeKey, IsTheIndexInDecimal) {
+  EXPECT_EQ(layout::BaseTimeKey(0), "0");
+  EXPECT_EQ(layout::BaseTimeKey(12), "12");
+}
+
+TEST(CentredPosition, HalvesTowardZero) {
+  EXPECT_EQ(layout::CentredPosition(1024, 673), 175);  // 351 / 2
+  EXPECT_EQ(layout::CentredPosition(1024, 674), 175);
+  EXPECT_EQ(layout::CentredPosition(300, 305), -2);  // -5 / 2
+  EXPECT_EQ(layout::CentredPosition(300, 306), -3);
+  EXPECT_EQ(layout::CentredPosition(0, 0), 0);
+}
+
+TEST_F(LayoutTest, SaveWindowPositionWritesTopThenLeft) {
+  testing::RecordingDialogs dialogs;
+  layout::SaveWindowPosition(path_, 120, -8, dialogs);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(ReadFile(path_), "[Position]\nHaut=120\nGauche=-8\n");
+}
+
+TEST_F(LayoutTest, AFailedSaveShowsTheMessageAndGoesNoFurther) {
+  const std::string before = "[Position]\nHaut=1\nGauche=2\n";
+  WriteFile(path_, before);
+  ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+  testing::RecordingDialogs dialogs;
+  EXPECT_NO_THROW(layout::SaveWindowPosition(path_, 100, 200, dialogs));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Information);
+  EXPECT_EQ(dialogs.shown[0].text, "Full or readonly drive :\r\ncan't save your settings.");
+  EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
+  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(235, 143));
+  EXPECT_EQ(ReadFile(path_), before);
+}
+
+}  // namespace
+}  // namespace tarvenock
