@@ -1,4 +1,174 @@
-// (being written)
+// The tape engine driven by random keystrokes as the main window feeds them. The first byte picks
+// the four option flags (written once per input to a settings file), the decimal separator, the
+// base time and the window's place; every further byte is one key or command. Only the program's
+// own errors may end a key (they are caught as the application's error report does), and after
+// every key the state keeps its promises: the markers hold their few values, the refusal flags are
+// clear, and the counted lines give back the tape's text.
+
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/error.h"
+#include "hours/decimal_separator.h"
+#include "tape/key_script.h"
+#include "tape/keys.h"
+#include "tape/memory_display.h"
+#include "tape/memory_tape.h"
+#include "tape/tape_engine.h"
+
+namespace {
+
+using namespace tarvenock;  // NOLINT: a fuzz target exercising the whole namespace
+
+// OK for every dialog, as the windows' OK-only boxes answer however they are closed.
+class OkDialogs : public MessageDialogs {
+ public:
+  int Show(DialogKind, std::string_view, DialogButtons buttons, DialogPosition) override {
+    return buttons == DialogButtons::YesNo ? kDialogYes : kDialogOk;
+  }
+};
+
+constexpr KeyAction Key(char32_t key) { return {KeyAction::Kind::Key, key}; }
+
+// The tape's keys, the numpad letters, other letters and characters outside Latin-1.
+constexpr KeyAction kActions[] = {
+    Key(U'0'),
+    Key(U'1'),
+    Key(U'2'),
+    Key(U'3'),
+    Key(U'4'),
+    Key(U'5'),
+    Key(U'6'),
+    Key(U'7'),
+    Key(U'8'),
+    Key(U'9'),
+    Key(U'h'),
+    Key(U'H'),
+    Key(U','),
+    Key(U'.'),
+    Key(U'+'),
+    Key(U'-'),
+    Key(U'*'),
+    Key(U'/'),
+    Key(U'%'),
+    Key(U'='),
+    Key(keys::kEnter),
+    Key(keys::kEscape),
+    Key(keys::kBackspace),
+    Key(U'\u00E8'),
+    Key(U'_'),
+    Key(U'\u00E7'),
+    Key(U'\u00E0'),
+    Key(U'u'),
+    Key(U'i'),
+    Key(U'o'),
+    Key(U'p'),
+    Key(U'j'),
+    Key(U'k'),
+    Key(U'l'),
+    Key(U'm'),
+    Key(U':'),
+    Key(U'!'),
+    Key(U'a'),
+    Key(U'U'),
+    Key(U' '),
+    Key(U'\t'),
+    Key(U'\u00D7'),
+    Key(U'\u20AC'),
+    Key(U'\u2013'),
+    Key(U'\U0001F600'),
+    {KeyAction::Kind::ClearAll, 0},
+    {KeyAction::Kind::ClearLast, 0},
+    // The keys of an operand come up more often, so that calculations get somewhere.
+    Key(U'0'),
+    Key(U'1'),
+    Key(U'5'),
+    Key(U'9'),
+    Key(U'h'),
+    Key(U'+'),
+    Key(U'-'),
+    Key(U'*'),
+    Key(keys::kEnter)};
+constexpr std::size_t kActionCount = sizeof(kActions) / sizeof(kActions[0]);
+
+constexpr const char* kBaseTimes[] = {"35h00", "", "35", " 7h30"};
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "tape invariant broken: %s\n", what);
+    std::abort();
+  }
+}
+
+const std::string& SettingsFile() {
+  static const std::string path = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tape-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern + "/Quorvane.ini";
+  }();
+  return path;
+}
+
+void WriteFlags(std::uint8_t bits) {
+  std::ofstream out(SettingsFile(), std::ios::binary | std::ios::trunc);
+  out << "[Formats]\nTiers=" << (bits & 1) << "\nDecimales=" << ((bits >> 1) & 1)
+      << "\nEcarts=" << ((bits >> 2) & 1) << "\nPadVirtuel=" << ((bits >> 3) & 1) << "\n";
+}
+
+void CheckState(const MemoryTape& tape, const TapeEngine& engine, const MemoryDisplay& display) {
+  const std::string sign = display.Sign();
+  Check(sign.empty() || sign == "+" || sign == "-" || sign == "\u00D7" || sign == "\u00F7",
+        "Signe");
+  Check(engine.PourCent().empty() || engine.PourCent() == "%", "PourCent");
+  Check(engine.Keys().empty() || engine.Keys() == "C", "Keys");
+  Check(engine.PercentErrorRaised() == 0 && engine.OperandErrorRaised() == 0, "refusal flags");
+  const std::uint32_t color = display.GapColor();
+  Check(color == kColorBlack || color == kColorRed || color == kColorLime, "gap colour");
+
+  const std::string text = tape.Text();
+  int breaks = 0;
+  for (char c : text) breaks += c == '\n';
+  const bool entryLine = text.empty() || text.back() == '\n';
+  Check(tape.LineCount() == breaks + 1 - (entryLine ? 1 : 0), "LineCount");
+  std::string joined;
+  for (int i = 0; i < tape.LineCount(); ++i) {
+    if (i > 0) joined += '\n';
+    joined += tape.GetLine(i);
+  }
+  if (!text.empty() && text.back() == '\n') joined += '\n';
+  Check(joined == text, "lines joined");
+  Check(tape.GetLine(tape.LineCount()).empty(), "entry line");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t setup = data[0];
+  WriteFlags(setup);
+  const ScopedDecimalSeparator separator((setup & 0x10) != 0 ? U'.' : U',');
+
+  MemoryTape tape;
+  MemoryDisplay display;
+  display.SetBaseTime(kBaseTimes[(setup >> 5) & 3]);
+  if ((setup & 0x80) != 0) display.SetWindowPosition(-20, 40);
+  OkDialogs dialogs;
+  TapeEngine engine(tape, display, dialogs, SettingsFile());
+
+  for (std::size_t i = 1; i < size; ++i) {
+    try {
+      RunKeyAction(engine, kActions[data[i] % kActionCount]);
+    } catch (const Error&) {
+      // The error report: the key ends here and the program goes on.
+    }
+    CheckState(tape, engine, display);
+  }
+  return 0;
+}
