@@ -1,0 +1,10 @@
+#pragma once
+
+// Program start: the application object, its title, the main window, the event loop.
+
+namespace tarvenock {
+
+// Runs the program and returns its exit status.
+int RunTarvenock(int argc, char** argv);
+
+}  // namespace tarvenock

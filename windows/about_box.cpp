@@ -1,0 +1,105 @@
+#include "windows/about_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "windows/clickable.h"
+#include "windows/program_icon.h"
+
+namespace tarvenock {
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
+                 bool wrap = false) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(text);
+  label->setWordWrap(wrap);
+  if (place.width() > 0) {
+    label->setGeometry(place);
+  } else {
+    label->move(place.topLeft());
+    label->adjustSize();
+  }
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> showHelp)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      showHelp_(std::move(showHelp)),
+      bitOK_(new QPushButton(QStringLiteral("OK"), this)),
+      infoVelt_(new ClickablePanel(this)) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About Tarvenock"));
+  setAccessibleName(QStringLiteral("About Tarvenock"));
+  setFixedSize(309, 169);
+  setModal(false);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+  panel->setGeometry(4, 4, 209, 161);
+
+  auto* icon = new QLabel(panel);
+  icon->setObjectName(QStringLiteral("ProgramIcon"));
+  icon->setAccessibleName(QStringLiteral("Program icon"));
+  icon->setPixmap(ProgramIcon().pixmap(64, 64));
+  icon->setScaledContents(true);
+  icon->setGeometry(12, 10, 53, 57);
+
+  AddLabel(panel, "ProductName", QStringLiteral("Product : Tarvenock"), QRect(72, 16, 0, 0));
+  AddLabel(panel, "Version", QStringLiteral("Version : 2.0"), QRect(72, 32, 0, 0));
+  AddLabel(panel, "Label2", QStringLiteral("Executable : Quorvane.exe"), QRect(72, 48, 0, 0));
+  AddLabel(panel, "Credit",
+           QStringLiteral("Written by the Tarvenock developers for everyone who counts hours."),
+           QRect(8, 84, 193, 26), true);
+  AddLabel(panel, "Thanks",
+           QStringLiteral("Thanks to everyone who tried it out and sent ideas and corrections."),
+           QRect(4, 124, 201, 29), true);
+
+  bitOK_->setObjectName(QStringLiteral("bitOK"));
+  bitOK_->setAccessibleName(QStringLiteral("OK"));
+  bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  bitOK_->setGeometry(220, 13, 85, 25);
+  bitOK_->setAutoDefault(false);
+  connect(bitOK_, &QPushButton::clicked, this, &TAboutBox::bitOKClick);
+
+  infoVelt_->setObjectName(QStringLiteral("InfoVelt"));
+  infoVelt_->setAccessibleName(QStringLiteral("About the author"));
+  infoVelt_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  infoVelt_->setFocusPolicy(Qt::TabFocus);
+  infoVelt_->setGeometry(220, 46, 86, 46);
+  infoVelt_->setCursor(Qt::PointingHandCursor);
+  auto* caption = new QLabel(QStringLiteral("             VELT... "), infoVelt_);
+  caption->setObjectName(QStringLiteral("InfoVeltCaption"));
+  caption->setAlignment(Qt::AlignCenter);
+  caption->setGeometry(1, 1, 84, 44);
+  caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* picture = new QLabel(infoVelt_);
+  picture->setObjectName(QStringLiteral("Image2"));
+  picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  picture->setGeometry(5, 5, 34, 32);
+  picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(infoVelt_, &ClickablePanel::clicked, this, &TAboutBox::InfoVeltClick);
+
+  setTabOrder(bitOK_, infoVelt_);
+  bitOK_->setFocus();
+}
+
+void TAboutBox::bitOKClick() {
+  hide();
+  deleteLater();
+}
+
+void TAboutBox::InfoVeltClick() {
+  if (showHelp_) showHelp_("VeltHelp.hlp");
+  bitOK_->setFocus();
+}
+
+}  // namespace tarvenock

@@ -1,0 +1,81 @@
+#include "windows/base_time_combo.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include "windows/qt_text.h"
+
+namespace tarvenock {
+namespace {
+
+// Refuses typing or pasting that would make the text longer than the limit. A text set by the
+// program is not validated, so it may be longer; then only shortening edits go through.
+class TypingLimit : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return static_cast<std::size_t>(input.toUcs4().size()) <= kBaseTimeTypingLimit ? Acceptable
+                                                                                   : Invalid;
+  }
+};
+
+}  // namespace
+
+BaseTimeCombo::BaseTimeCombo(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setDuplicatesEnabled(true);
+  setCompleter(nullptr);
+  setMaxVisibleItems(10);
+  QLineEdit* edit = lineEdit();
+  edit->setValidator(new TypingLimit(edit));
+  // Leaving the box must not pick the entry that happens to equal the text: only a choice from the
+  // list selects an entry.
+  QObject::disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+  // Every character goes through the window's key preview as a key event.
+  edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+
+  connect(edit, &QLineEdit::textEdited, this, [this] {
+    selected_ = QPersistentModelIndex();
+    emit userChanged();
+  });
+  connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    selected_ = QPersistentModelIndex(model()->index(index, modelColumn(), rootModelIndex()));
+    emit userChanged();
+  });
+}
+
+std::string BaseTimeCombo::Text() const { return ToStdString(lineEdit()->text()); }
+
+void BaseTimeCombo::SetText(std::string_view text) {
+  lineEdit()->setText(ToQString(text));
+  lineEdit()->setCursorPosition(0);
+}
+
+std::optional<int> BaseTimeCombo::SelectedEntry() const {
+  if (!selected_.isValid()) return std::nullopt;
+  return selected_.row();
+}
+
+template <class Operation>
+void BaseTimeCombo::KeepingText(Operation&& operation) {
+  QLineEdit* edit = lineEdit();
+  const QString text = edit->text();
+  const int caret = edit->cursorPosition();
+  operation();
+  if (edit->text() != text) {
+    edit->setText(text);
+    edit->setCursorPosition(caret);
+  }
+}
+
+void BaseTimeCombo::InsertEntry(int index, std::string_view text) {
+  KeepingText([&] { insertItem(index, ToQString(text)); });
+}
+
+void BaseTimeCombo::RemoveEntry(int index) {
+  KeepingText([&] { removeItem(index); });
+}
+
+}  // namespace tarvenock

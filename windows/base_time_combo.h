@@ -1,0 +1,37 @@
+#pragma once
+
+// The base-time box HeureRef: an editable combo box whose list keeps the order BaseTimes gives it,
+// whose typing stops at five characters (texts set by the program are not limited), and which
+// remembers the entry last chosen from its list until the user edits the text.
+
+#include <QComboBox>
+#include <QPersistentModelIndex>
+
+#include "tape/base_times.h"
+
+namespace tarvenock {
+
+class BaseTimeCombo : public QComboBox, public BaseTimeBox {
+  Q_OBJECT
+ public:
+  explicit BaseTimeCombo(QWidget* parent = nullptr);
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  std::optional<int> SelectedEntry() const override;
+  void InsertEntry(int index, std::string_view text) override;
+  void RemoveEntry(int index) override;
+
+ signals:
+  // The user changed the text: by typing or deleting, or by choosing an entry from the list.
+  void userChanged();
+
+ private:
+  // Runs an operation on the list without letting it change the text or the caret.
+  template <class Operation>
+  void KeepingText(Operation&& operation);
+
+  QPersistentModelIndex selected_;
+};
+
+}  // namespace tarvenock

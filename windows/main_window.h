@@ -1,0 +1,170 @@
+#pragma once
+
+// The main window Calculette: the tape and its displays, the command buttons, the gap box with the
+// gap switch and the base-time box, the menu bar and the popup menu. The calculating is the tape
+// engine's and the base-time rules are BaseTimes'; this class builds the controls, restores and
+// saves the window's settings, and turns Qt events into the handlers' calls, each behind the error
+// guard.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "common/message_dialog.h"
+#include "tape/base_times.h"
+#include "tape/calculator_display.h"
+#include "tape/tape_engine.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+
+namespace tarvenock {
+
+class BaseTimeCombo;
+class ClickableLabel;
+class HelpViewer;
+class TapeEdit;
+
+class TCalculette : public QMainWindow, public CalculatorDisplay {
+  Q_OBJECT
+ public:
+  // The client area without the menu bar, and the height of the status bar inside it.
+  static constexpr int kClientWidth = 317;
+  static constexpr int kClientHeight = 371;
+  static constexpr int kStatusBarHeight = 19;
+
+  // settingsFile: the settings file read and written by the window and the engine. helpDirectory:
+  // where the help files are (the program's folder, with its final slash). The dialogs show every
+  // message of the window; they must outlive it.
+  TCalculette(MessageDialogs& dialogs, std::string settingsFile, std::string helpDirectory,
+              QWidget* parent = nullptr);
+  ~TCalculette() override;
+
+  // CalculatorDisplay.
+  std::string Status() const override;
+  void SetStatus(std::string_view text) override;
+  std::string Sign() const override;
+  void SetSign(std::string_view text) override;
+  std::string Subtotal() const override;
+  void SetSubtotal(std::string_view text) override;
+  std::string GapText() const override;
+  void SetGapText(std::string_view text) override;
+  std::uint32_t GapColor() const override { return gapColor_; }
+  void SetGapColor(std::uint32_t color) override;
+  std::string BaseTime() const override;
+  void FocusTape() override;
+  int WindowLeft() const override;
+  int WindowTop() const override;
+
+  TapeEngine& engine() { return *engine_; }
+  TapeEdit& tape() { return *donnees_; }
+  BaseTimes& baseTimes() { return *baseTimes_; }
+  const std::string& settingsFile() const { return settingsFile_; }
+
+  // What the settings window changes: the tape's font and colour, the calculating area (tape and
+  // sign) and the tools panels (subtotal and gap boxes).
+  void SetTapeFont(const QFont& font, const QColor& color);
+  void SetCalcAreaColor(std::uint32_t color);
+  void SetToolsPanelsColor(std::uint32_t color);
+
+  // Handlers named after their control and event.
+  void FormClose();
+  void Quitter1Click();
+  void Aide1Click();
+  void APropos1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void DonneesMouseMove();
+  void EcartON_OFFClick();
+  void Label3Click();
+  void HeureRefChange();
+  void HeureRefExit();
+  // Returns true when the key is consumed.
+  bool HeureRefKeyDown(int keyCode);
+  // The commands of the tool windows; their windows come later, and their controls are disabled
+  // until then.
+  void Prfrences1Click() {}
+  void BitBtn4Click() {}
+  void bitBDureeClick() {}
+
+  // Opens a help file of the help folder in the help viewer.
+  void ShowHelp(const std::string& fileName);
+  HelpViewer* helpViewer() const;
+
+ signals:
+  // The program is to end after the current event (the Exit commands, and closing).
+  void terminateRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void BuildGapBox(QWidget* central);
+  void FormCreate();
+  void RestoreTapeFont();
+
+  // The key preview: every character typed in a control of the window passes FormKeyPress, then
+  // the tape's own handler or the control itself. Returns true when the event is used up.
+  bool PreviewKey(QWidget* control, QKeyEvent* event);
+  // The base-time box's own events: key-down, leaving it, the mouse wheel.
+  bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
+  // Refreshes the hidden markers and the accessible descriptions after the engine ran.
+  void AfterEngine();
+  void DescribeTape();
+  WindowCorner Corner() const;
+
+  MessageDialogs& dialogs_;
+  std::string settingsFile_;
+  std::string helpDirectory_;
+
+  // Controls, named as in the window's design.
+  QFrame* bevel1_ = nullptr;
+  TapeEdit* donnees_ = nullptr;
+  QLabel* signe_ = nullptr;
+  QLabel* pourCent_ = nullptr;
+  QLabel* keys_ = nullptr;
+  QStatusBar* barreEtat_ = nullptr;
+  QLabel* statusPanel_ = nullptr;
+  QFrame* panel2_ = nullptr;
+  QLabel* label12_ = nullptr;
+  QLabel* sousTotal_ = nullptr;
+  QFrame* panel3_ = nullptr;
+  QPushButton* bitBtnClear_ = nullptr;
+  QPushButton* bitBtnAnnuler_ = nullptr;
+  QPushButton* bitBtnConv_ = nullptr;
+  QPushButton* bitBDuree_ = nullptr;
+  QPushButton* bitBtnClose_ = nullptr;
+  QFrame* panel4_ = nullptr;
+  QLabel* label9_ = nullptr;
+  QCheckBox* ecartOnOff_ = nullptr;
+  ClickableLabel* label3_ = nullptr;
+  BaseTimeCombo* heureRef_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLineEdit* ecart_ = nullptr;
+  QLabel* itemDate_ = nullptr;
+  QMenu* popupMenu1_ = nullptr;
+  QAction* prfrences1_ = nullptr;
+  QAction* quitter1_ = nullptr;
+  QAction* aide1_ = nullptr;
+  QAction* aPropos1_ = nullptr;
+
+  std::uint32_t gapColor_ = kColorBlack;
+  QPointer<HelpViewer> helpViewer_;
+  std::unique_ptr<TapeEngine> engine_;
+  std::unique_ptr<BaseTimes> baseTimes_;
+  bool resending_ = false;
+};
+
+}  // namespace tarvenock

@@ -1,0 +1,353 @@
+// The main window's handlers: start and closing, the commands, the displays the engine drives, the
+// gap switch and the base-time box, and the key preview.
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+
+#include "common/utf8.h"
+#include "settings/ini_file.h"
+#include "settings/layout.h"
+#include "settings/settings_file.h"
+#include "tape/keys.h"
+#include "windows/about_box.h"
+#include "windows/base_time_combo.h"
+#include "windows/clickable.h"
+#include "windows/guarded.h"
+#include "windows/help_viewer.h"
+#include "windows/keystrokes.h"
+#include "windows/main_window.h"
+#include "windows/platform_colour.h"
+#include "windows/qt_text.h"
+#include "windows/tape_edit.h"
+
+namespace tarvenock {
+namespace {
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->geometry().size() : QSize();
+}
+
+}  // namespace
+
+// ---- Start and closing -------------------------------------------------------------------------
+
+void TCalculette::FormCreate() {
+  itemDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+  baseTimes_->LoadBaseTimes();
+
+  const QSize screen = ScreenSize();
+  const QSize outer = frameGeometry().size();
+  const int centredLeft = layout::CentredPosition(screen.width(), outer.width());
+  const int centredTop = layout::CentredPosition(screen.height(), outer.height());
+  if (!SettingsFileExists(settingsFile_)) {
+    move(centredLeft, centredTop);
+    SetToolsPanelsColor(static_cast<std::uint32_t>(layout::kOutils.def));
+    return;
+  }
+
+  const IniFile ini(settingsFile_);
+  RestoreTapeFont();
+  Paint(panel2_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
+  Paint(panel4_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
+  Paint(label3_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
+  Paint(sousTotal_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
+  Paint(donnees_, QPalette::Base, ColorFromPlatform(layout::Read(ini, layout::kCalculette)));
+  Paint(signe_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kCalculette)));
+
+  const int top = ini.ReadSettingInteger(layout::kPositionSection, layout::kHaut, centredTop);
+  move(pos().x(), top);
+  const int left = ini.ReadSettingInteger(layout::kPositionSection, layout::kGauche, centredLeft);
+  move(left, top);
+
+  // A change of state runs EcartON_OFFClick, which writes the flag back.
+  ecartOnOff_->setChecked(layout::Read(ini, layout::kEcarts));
+  heureRef_->SetText(layout::Read(ini, layout::kEnCours));
+}
+
+void TCalculette::RestoreTapeFont() {
+  const IniFile ini(settingsFile_);
+  QFont font = donnees_->font();
+  const QColor color = ColorFromPlatform(layout::Read(ini, layout::kPoliceColor));
+  const int height = layout::Read(ini, layout::kPoliceHeight);
+  if (height != 0) font.setPixelSize(height < 0 ? -height : height);
+  const std::string name =
+      utf8::Prefix(layout::Read(ini, layout::kPoliceName), layout::kFontNameLength);
+  if (!name.empty()) font.setFamily(ToQString(name));
+  // The size comes after the height, so it decides the final height.
+  const int size = layout::Read(ini, layout::kPoliceSize);
+  if (size > 0) font.setPointSize(size);
+  // A true fsBold makes the style bold alone; the other flags only add their style.
+  if (layout::Read(ini, layout::kPoliceBold)) {
+    font.setBold(true);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+  }
+  if (layout::Read(ini, layout::kPoliceItalic)) font.setItalic(true);
+  if (layout::Read(ini, layout::kPoliceUnderline)) font.setUnderline(true);
+  if (layout::Read(ini, layout::kPoliceStrikeOut)) font.setStrikeOut(true);
+  SetTapeFont(font, color);
+}
+
+void TCalculette::closeEvent(QCloseEvent* event) {
+  Guarded(dialogs_, [this] { FormClose(); });
+  event->accept();
+  // This is the main window: the program ends with it.
+  emit terminateRequested();
+}
+
+void TCalculette::FormClose() {
+  layout::SaveWindowPosition(settingsFile_, WindowTop(), WindowLeft(), dialogs_);
+  try {
+    IniFile(settingsFile_)
+        .WriteSettingText(layout::kEnCours.section, layout::kEnCours.key, BaseTime());
+  } catch (const std::exception&) {
+    emit terminateRequested();  // silent: the program ends all the same
+  }
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+void TCalculette::Quitter1Click() { emit terminateRequested(); }
+
+void TCalculette::ShowHelp(const std::string& fileName) {
+  if (helpViewer_ == nullptr) helpViewer_ = new HelpViewer(this);
+  helpViewer_->ShowFile(ToQString(helpDirectory_ + fileName));
+}
+
+HelpViewer* TCalculette::helpViewer() const { return helpViewer_.data(); }
+
+void TCalculette::Aide1Click() { ShowHelp("Quorvane.hlp"); }
+
+void TCalculette::APropos1Click() {
+  auto* box = new TAboutBox(this, [this](const std::string& fileName) { ShowHelp(fileName); });
+  box->move(WindowLeft() + 5, WindowTop() + 40);
+  box->show();
+  box->raise();
+  box->activateWindow();
+}
+
+void TCalculette::BitBtn2Click() {
+  Guarded(dialogs_, [this] { engine_->BitBtn2Click(); });
+  AfterEngine();
+}
+
+void TCalculette::BitBtn3Click() {
+  Guarded(dialogs_, [this] { engine_->BitBtn3Click(); });
+  AfterEngine();
+}
+
+void TCalculette::DonneesMouseMove() { FocusTape(); }
+
+// ---- Recolouring -------------------------------------------------------------------------------
+
+void TCalculette::SetTapeFont(const QFont& font, const QColor& color) {
+  donnees_->setFont(font);
+  Paint(donnees_, QPalette::Text, color);
+}
+
+void TCalculette::SetCalcAreaColor(std::uint32_t color) {
+  Paint(donnees_, QPalette::Base, ColorFromPlatform(color));
+  Paint(signe_, QPalette::Window, ColorFromPlatform(color));
+}
+
+void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
+  const QColor shown = ColorFromPlatform(color);
+  Paint(panel2_, QPalette::Window, shown);
+  Paint(panel4_, QPalette::Window, shown);
+  Paint(sousTotal_, QPalette::Window, panel2_->palette().color(QPalette::Window));
+  Paint(label3_, QPalette::Window, panel4_->palette().color(QPalette::Window));
+}
+
+// ---- The displays ------------------------------------------------------------------------------
+
+std::string TCalculette::Status() const { return ToStdString(statusPanel_->text()); }
+
+void TCalculette::SetStatus(std::string_view text) {
+  statusPanel_->setText(ToQString(text));
+  statusPanel_->setAccessibleDescription(statusPanel_->text().trimmed());
+}
+
+std::string TCalculette::Sign() const { return ToStdString(signe_->text()); }
+
+void TCalculette::SetSign(std::string_view text) {
+  signe_->setText(ToQString(text));
+  signe_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : signe_->text());
+}
+
+std::string TCalculette::Subtotal() const { return ToStdString(sousTotal_->text()); }
+
+void TCalculette::SetSubtotal(std::string_view text) {
+  sousTotal_->setText(ToQString(text));
+  sousTotal_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : sousTotal_->text());
+}
+
+std::string TCalculette::GapText() const { return ToStdString(ecart_->text()); }
+
+void TCalculette::SetGapText(std::string_view text) {
+  ecart_->setText(ToQString(text));
+  ecart_->setCursorPosition(0);
+  const QString gap = ecart_->text().trimmed();
+  QString description = gap.isEmpty() ? QStringLiteral("none") : gap;
+  if (!gap.isEmpty() && gapColor_ == kColorRed) description += QStringLiteral(", short");
+  if (!gap.isEmpty() && gapColor_ == kColorLime) description += QStringLiteral(", reached");
+  ecart_->setAccessibleDescription(description);
+}
+
+void TCalculette::SetGapColor(std::uint32_t color) {
+  gapColor_ = color;
+  Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
+  SetGapText(GapText());  // the description names the colour's meaning
+}
+
+std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
+
+void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
+
+int TCalculette::WindowLeft() const { return pos().x(); }
+
+int TCalculette::WindowTop() const { return pos().y(); }
+
+WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
+
+void TCalculette::AfterEngine() {
+  pourCent_->setText(ToQString(engine_->PourCent()));
+  keys_->setText(ToQString(engine_->Keys()));
+}
+
+void TCalculette::DescribeTape() {
+  const int count = donnees_->LineCount();
+  donnees_->setAccessibleDescription(count == 0
+                                         ? QStringLiteral("empty")
+                                         : QStringLiteral("%1 lines, last %2")
+                                               .arg(count)
+                                               .arg(ToQString(donnees_->GetLine(count - 1))));
+}
+
+// ---- Gap switch and base-time box --------------------------------------------------------------
+
+void TCalculette::EcartON_OFFClick() {
+  Guarded(dialogs_, [this] {
+    const std::string label = tarvenock::EcartON_OFFClick(
+        settingsFile_, ecartOnOff_->isChecked(), ToStdString(label3_->text()), dialogs_, Corner());
+    label3_->setText(ToQString(label));
+    label3_->setAccessibleDescription(label3_->text().trimmed());
+  });
+}
+
+void TCalculette::Label3Click() {
+  const GapLabelClick click = tarvenock::Label3Click(ecartOnOff_->isChecked());
+  label3_->setText(ToQString(click.label));
+  ecartOnOff_->setChecked(click.checked);  // runs EcartON_OFFClick
+}
+
+void TCalculette::HeureRefChange() {
+  Guarded(dialogs_, [this] { baseTimes_->HeureRefChange(Corner()); });
+}
+
+void TCalculette::HeureRefExit() {
+  Guarded(dialogs_, [this] { baseTimes_->HeureRefExit(Corner()); });
+}
+
+bool TCalculette::HeureRefKeyDown(int keyCode) {
+  bool consumed = true;
+  Guarded(dialogs_, [&] { consumed = baseTimes_->HeureRefKeyDown(keyCode, Corner()); });
+  return consumed;
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+
+bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == donnees_->viewport()) {
+    if (event->type() == QEvent::MouseMove) DonneesMouseMove();
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      BitBtn3Click();
+      return true;
+    }
+    return false;
+  }
+  if (watched == heureRef_) {
+    bool consumed = false;
+    if (BaseTimeBoxEvent(event, &consumed)) return consumed;
+  }
+  if (event->type() == QEvent::KeyPress && !resending_) {
+    if (auto* control = qobject_cast<QWidget*>(watched)) {
+      return PreviewKey(control, static_cast<QKeyEvent*>(event));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
+  switch (event->type()) {
+    case QEvent::Wheel:  // would step through the list, as the arrow keys would
+      *consumed = true;
+      return true;
+    case QEvent::FocusOut: {
+      // Opening the list or switching to another window (a message box) is not leaving the box.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) HeureRefExit();
+      *consumed = false;
+      return true;
+    }
+    case QEvent::KeyPress: {
+      if (resending_) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      const bool isDelete = key->key() == Qt::Key_Delete;
+      const bool keyDownConsumed = HeureRefKeyDown(isDelete ? kDeleteKeyCode : 0);
+      if (isDelete || !KeystrokeOf(*key)) {
+        *consumed = keyDownConsumed;
+        return true;
+      }
+      // A character still arrives after its consumed key-down.
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
+  const std::optional<char32_t> typed = KeystrokeOf(*event);
+  if (!typed) return false;
+  char32_t key = *typed;
+
+  if (control == donnees_) {
+    char32_t result = keys::kNone;
+    Guarded(dialogs_, [&] { result = engine_->DonneesKeyPress(engine_->FormKeyPress(key)); });
+    donnees_->TypeKey(result);
+    AfterEngine();
+    return true;
+  }
+
+  const bool ran = Guarded(dialogs_, [&] { key = engine_->FormKeyPress(key); });
+  AfterEngine();
+  if (!ran || key == keys::kNone) return true;
+  // A single-line box does nothing with Enter and Escape.
+  if (control == heureRef_ && (key == keys::kEnter || key == keys::kEscape)) return true;
+  if (key == *typed) return false;
+  QKeyEvent replacement = KeyEventFor(key, event->modifiers());
+  resending_ = true;
+  QCoreApplication::sendEvent(control, &replacement);
+  resending_ = false;
+  return true;
+}
+
+}  // namespace tarvenock

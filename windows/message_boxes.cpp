@@ -1,0 +1,70 @@
+#include "windows/message_boxes.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "windows/qt_text.h"
+
+namespace tarvenock {
+
+QString DialogCaption(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::Information:
+      return QStringLiteral("Information");
+    case DialogKind::Confirmation:
+      return QStringLiteral("Confirm");
+    case DialogKind::Custom:
+    case DialogKind::Error:
+      break;
+  }
+  return QStringLiteral("Tarvenock");
+}
+
+void PlacedMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);  // sizes the box
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 0, 0);
+  const QSize outer = frameGeometry().size();
+  const int x = placement_.x ? *placement_.x : area.x() + (area.width() - outer.width()) / 2;
+  const int y = placement_.y ? *placement_.y : area.y() + (area.height() - outer.height()) / 2;
+  move(x, y);
+}
+
+int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
+                           DialogPosition position) {
+  PlacedMessageBox box(owner_);
+  box.setWindowTitle(DialogCaption(kind));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToDisplayText(text));
+  switch (kind) {
+    case DialogKind::Custom:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case DialogKind::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case DialogKind::Confirmation:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case DialogKind::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+  }
+  if (buttons == DialogButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+  }
+  box.SetPlacement(position);
+  box.exec();
+  if (buttons == DialogButtons::Ok) return kDialogOk;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? kDialogYes : kDialogNo;
+}
+
+}  // namespace tarvenock

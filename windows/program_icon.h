@@ -1,0 +1,11 @@
+#pragma once
+
+// The program icon, compiled into the windows library as a Qt resource.
+
+#include <QIcon>
+
+namespace tarvenock {
+
+QIcon ProgramIcon();
+
+}  // namespace tarvenock
