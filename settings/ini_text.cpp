@@ -30,8 +30,8 @@ enum class LineKind { Blank, Comment, Section, Key, Other };
 
 // One line of the file: its bytes without the ending, the ending itself, and what it holds.
 struct Line {
-  std::string_view text;    // without "\n" (a "\r" before it is part of ending)
-  std::string_view ending;  // "\n", "\r\n" or empty for a last line without one
+  std::string_view text;    // without its ending
+  std::string_view ending;  // "\n" or "\r\n"; for the last line also "\r" or nothing
   LineKind kind = LineKind::Other;
   std::string_view name;        // section or key name, trimmed
   std::size_t valueOffset = 0;  // Key: where the value starts in text (after "=" and blanks)
@@ -45,8 +45,6 @@ Line Classify(std::string_view text, std::string_view ending, bool first) {
   if (first && body.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     body.remove_prefix(kByteOrderMark.size());
   }
-  // A lone "\r" at the very end of the file ends the line like "\r\n" would.
-  if (ending.empty() && !body.empty() && body.back() == '\r') body.remove_suffix(1);
   const std::string_view trimmed = Trim(body);
   if (trimmed.empty()) {
     line.kind = LineKind::Blank;
@@ -68,33 +66,50 @@ Line Classify(std::string_view text, std::string_view ending, bool first) {
   return line;
 }
 
-std::vector<Line> SplitLines(std::string_view contents) {
-  std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < contents.size()) {
-    const std::size_t newline = contents.find('\n', pos);
+// Reads the lines of contents one by one.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view contents) : contents_(contents) {}
+
+  bool Next(Line* line) {
+    if (pos_ >= contents_.size()) return false;
+    const std::size_t newline = contents_.find('\n', pos_);
     std::string_view text;
     std::string_view ending;
     if (newline == std::string_view::npos) {
-      text = contents.substr(pos);
-      pos = contents.size();
+      // A "\r" at the very end of the file ends the last line as "\r\n" would.
+      text = contents_.substr(pos_);
+      if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+        ending = contents_.substr(contents_.size() - 1);
+      }
+      pos_ = contents_.size();
     } else {
       std::size_t end = newline;
-      if (end > pos && contents[end - 1] == '\r') --end;
-      text = contents.substr(pos, end - pos);
-      ending = contents.substr(end, newline + 1 - end);
-      pos = newline + 1;
+      if (end > pos_ && contents_[end - 1] == '\r') --end;
+      text = contents_.substr(pos_, end - pos_);
+      ending = contents_.substr(end, newline + 1 - end);
+      pos_ = newline + 1;
     }
-    lines.push_back(Classify(text, ending, lines.empty()));
+    *line = Classify(text, ending, first_);
+    first_ = false;
+    return true;
   }
+
+ private:
+  std::string_view contents_;
+  std::size_t pos_ = 0;
+  bool first_ = true;
+};
+
+std::vector<Line> SplitLines(std::string_view contents) {
+  std::vector<Line> lines;
+  LineReader reader(contents);
+  for (Line line; reader.Next(&line);) lines.push_back(line);
   return lines;
 }
 
-std::string_view RawValue(const Line& line) {
-  std::string_view value = line.text.substr(line.valueOffset);
-  if (line.ending.empty() && !value.empty() && value.back() == '\r') value.remove_suffix(1);
-  return value;
-}
+std::string_view RawValue(const Line& line) { return line.text.substr(line.valueOffset); }
 
 std::string DecodeValue(std::string_view raw) {
   std::string_view value = Trim(raw);
@@ -118,9 +133,17 @@ std::string EncodeValue(std::string_view value) {
 // The ending for new lines: the one the file already uses, "\n" for a file without any.
 std::string_view NewLineEnding(const std::vector<Line>& lines) {
   for (const Line& line : lines) {
-    if (!line.ending.empty()) return line.ending;
+    if (line.ending.find('\n') != std::string_view::npos) return line.ending;
   }
   return "\n";
+}
+
+// The ending of a line that another line is going to follow: a last line without a full ending
+// gets one.
+std::string_view FullEnding(const Line& line, std::string_view eol) {
+  if (line.ending.empty()) return eol;
+  if (line.ending == "\r") return "\r\n";
+  return line.ending;
 }
 
 // The index of the first header of section, or lines.size().
@@ -143,11 +166,16 @@ std::string StoredValue(std::string_view value) {
 
 std::optional<std::string> FindValue(std::string_view contents, std::string_view section,
                                      std::string_view key) {
-  const std::vector<Line> lines = SplitLines(contents);
-  for (std::size_t i = FindSection(lines, section) + 1; i < lines.size(); ++i) {
-    if (lines[i].kind == LineKind::Section) break;
-    if (lines[i].kind == LineKind::Key && SameName(lines[i].name, key)) {
-      return DecodeValue(RawValue(lines[i]));
+  // Reads are frequent (a flag per keystroke): one pass, no copy of the lines.
+  LineReader reader(contents);
+  bool inSection = false;
+  for (Line line; reader.Next(&line);) {
+    if (line.kind == LineKind::Section) {
+      // Only the first section of that name counts.
+      if (inSection) return std::nullopt;
+      inSection = SameName(line.name, section);
+    } else if (inSection && line.kind == LineKind::Key && SameName(line.name, key)) {
+      return DecodeValue(RawValue(line));
     }
   }
   return std::nullopt;
@@ -175,16 +203,13 @@ std::string SetValue(std::string_view contents, std::string_view section, std::s
 
   std::string out;
   out.reserve(contents.size() + section.size() + key.size() + encoded.size() + 8);
-  const auto appendLine = [&](const Line& line) {
-    out += line.text;
-    // The line before an inserted one needs an ending of its own.
-    out += line.ending.empty() ? eol : line.ending;
-  };
   const std::string newKeyLine = std::string(key) + "=" + encoded;
 
   if (header == lines.size()) {
-    out.assign(contents);
-    if (!out.empty() && lines.back().ending.empty()) out += eol;
+    for (const Line& line : lines) {
+      out += line.text;
+      out += FullEnding(line, eol);
+    }
     out += "[" + std::string(section) + "]";
     out += eol;
     out += newKeyLine;
@@ -196,13 +221,12 @@ std::string SetValue(std::string_view contents, std::string_view section, std::s
     if (i == existing) {
       out += line.text.substr(0, line.valueOffset);
       out += encoded;
-      // Keep a lone "\r" that ended the file's last line.
-      if (line.ending.empty() && !line.text.empty() && line.text.back() == '\r') out += '\r';
       out += line.ending;
       continue;
     }
     if (existing == lines.size() && i == insertAfter) {
-      appendLine(line);
+      out += line.text;
+      out += FullEnding(line, eol);
       out += newKeyLine;
       out += eol;
       continue;

@@ -133,9 +133,15 @@ TEST_F(IniFileTest, ReadsBothLineEndingsAndNewLinesFollowTheFile) {
   EXPECT_EQ(ini_.ReadSettingText("Police", "Name", ""), "Arial");
   ini_.WriteSettingText("Formats", "Ecarts", "1");
   EXPECT_EQ(ReadFile(path_), "[Formats]\r\nTiers=0\r\nEcarts=1\r\n[Police]\nName=Arial\n");
-  // A lone "\r" at the end of the file ends the last line.
-  WriteFile(path_, "[Formats]\nTiers=0\r");
+  // A lone "\r" at the end of the file ends the last line, and stays its ending.
+  WriteFile(path_, "[Formats]\r\nTiers=0\r");
   EXPECT_FALSE(ini_.ReadSettingFlag("Formats", "Tiers", true));
+  ini_.WriteSettingText("Police", "Name", "Arial");
+  EXPECT_EQ(ReadFile(path_), "[Formats]\r\nTiers=0\r\n[Police]\r\nName=Arial\r\n");
+  EXPECT_FALSE(ini_.ReadSettingFlag("Formats", "Tiers", true));
+  WriteFile(path_, "[Formats]\nTiers=0\r");
+  ini_.WriteSettingText("Formats", "Tiers", "1");
+  EXPECT_EQ(ReadFile(path_), "[Formats]\nTiers=1\r");
 }
 
 TEST_F(IniFileTest, TextValuesReadBackAsWritten) {
