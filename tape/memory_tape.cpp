@@ -153,8 +153,12 @@ std::string MemoryTape::SelectedText() const {
     return lines_[static_cast<std::size_t>(from.line)].substr(from.byte, to.byte - from.byte);
   }
   std::string text = lines_[static_cast<std::size_t>(from.line)].substr(from.byte);
-  for (int l = from.line + 1; l < to.line; ++l) text += "\n" + lines_[static_cast<std::size_t>(l)];
-  text += "\n" + lines_[static_cast<std::size_t>(to.line)].substr(0, to.byte);
+  for (int l = from.line + 1; l < to.line; ++l) {
+    text += '\n';
+    text += lines_[static_cast<std::size_t>(l)];
+  }
+  text += '\n';
+  text.append(lines_[static_cast<std::size_t>(to.line)], 0, to.byte);
   return text;
 }
 

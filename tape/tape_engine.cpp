@@ -14,6 +14,8 @@ namespace tarvenock {
 
 namespace {
 
+// The hidden markers' values. They are set with assign(1, c): GCC 12 at -O2 warns falsely
+// (-Wrestrict) about assigning these views to a string.
 constexpr std::string_view kPercentMarker = "%";
 constexpr std::string_view kTypedMarker = "C";
 
@@ -35,7 +37,7 @@ void TapeEngine::SetKeys(std::string_view keys) { keys_ = keys; }
 
 char32_t TapeEngine::FormKeyPress(char32_t key) {
   if (SettingVirtualPad(settingsFile_)) key = VirtualPadKey(key);
-  if (key != U'*' && key != U'+' && key != U'-' && key != U'/') keys_ = kTypedMarker;
+  if (key != U'*' && key != U'+' && key != U'-' && key != U'/') keys_.assign(1, 'C');
   return key;
 }
 
@@ -79,7 +81,7 @@ char32_t TapeEngine::DonneesKeyPress(char32_t key) {
       return key;
 
     case U'%':
-      pourCent_ = kPercentMarker;
+      pourCent_.assign(1, '%');
       return key;
 
     case U'*':
@@ -251,7 +253,8 @@ void TapeEngine::RefreshGap() {
   if (!SettingGaps(settingsFile_)) return;
   const std::string b = display_.BaseTime();
   if (b.empty()) return;
-  const std::string gap = " " + SubtractOperands(s, b);
+  std::string gap = " ";
+  gap += SubtractOperands(s, b);
   display_.SetGapText(gap);
   display_.SetGapColor(utf8::At(gap, 1) == U'-' ? kColorRed : kColorLime);
 }

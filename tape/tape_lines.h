@@ -15,9 +15,11 @@ class TapeLines {
   virtual ~TapeLines() = default;
 
   virtual int LineCount() const = 0;
-  // Line i without its line break; empty when there is no line i.
+  // Line i without its line break; empty when there is no line i (any negative i included, so
+  // GetLine(-1) is empty even though PutLine(-1) writes on an empty tape).
   virtual std::string GetLine(int i) const = 0;
-  // Replaces the characters of line i; its line break stays. Nothing when there is no line i.
+  // Replaces the characters of line i; its line break stays. Nothing when there is no line i. The
+  // entry line (number LineCount, when the tape is empty or ends with a line break) is a line.
   virtual void PutLine(int i, std::string_view s) = 0;
   // On an empty tape or one ending with a line break: s and a line break at the start of the empty
   // last line. Otherwise: a line break and s after the last line.
