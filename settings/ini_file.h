@@ -2,8 +2,10 @@
 
 // The INI access object. Opening it touches nothing; every read opens, reads and closes the file,
 // every write rewrites the whole file through a temporary file in the same folder that replaces it
-// by rename. Section and key names match regardless of case; lines the program does not know are
-// kept. Reading never fails; a write that cannot be done throws WriteError with the full path.
+// by rename (settings/file_replace.h). Section and key names match regardless of case; lines the
+// program does not know are kept (the syntax is described in settings/ini_text.h). Reading never
+// fails and never creates the file; a write that cannot be done throws WriteError with the file's
+// absolute path and leaves the old file byte for byte.
 
 #include <cstdint>
 #include <string>
@@ -21,15 +23,23 @@ class IniFile {
   std::string ReadSettingText(std::string_view section, std::string_view key,
                               std::string_view def) const;
   // The key's value by the integer reading rule (decimal, or hexadecimal after "$" or 0x), or def.
+  // Written values are decimal ("-" for negatives); flags are written "1" and "0" and read as
+  // integers, true when not 0.
   std::int32_t ReadSettingInteger(std::string_view section, std::string_view key,
                                   std::int32_t def) const;
   bool ReadSettingFlag(std::string_view section, std::string_view key, bool def) const;
 
+  // Sets the key, creating the file and the section when missing. A value is one line: line
+  // breaks in it are stored as spaces. Names that the file cannot hold (empty, with a line
+  // break, "]" in a section, "=" in a key, blanks at their edges, a key starting with ";", "#" or
+  // "[") raise WriteError too.
   void WriteSettingText(std::string_view section, std::string_view key,
                         std::string_view value) const;
   void WriteSettingInteger(std::string_view section, std::string_view key,
                            std::int32_t value) const;
   void WriteSettingFlag(std::string_view section, std::string_view key, bool value) const;
+  // Removes every header of the section and every key under them; comments and other lines stay.
+  // With nothing to erase (no file, or no such section) nothing is written and nothing fails.
   void EraseSettingSection(std::string_view section) const;
 
  private:

@@ -64,7 +64,8 @@ inline constexpr TextKey kEnCours{"Reference", "EnCours", "35h00"};
 inline constexpr std::string_view kDefaultBaseTime = "35h00";
 std::string BaseTimeKey(int index);  // "0", "1", ...
 
-// One row per key, for documentation and for tests that walk the whole file.
+// One row per key, for documentation and for tests that walk the whole file. The numbered
+// Reference keys share one row, written with key "0" and key 0's default.
 struct SettingRow {
   std::string_view section;
   std::string_view key;
