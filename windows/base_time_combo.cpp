@@ -1,5 +1,6 @@
 #include "windows/base_time_combo.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -8,8 +9,8 @@
 namespace tarvenock {
 namespace {
 
-// Refuses typing or pasting that would make the text longer than the limit. A text set by the
-// program is not validated, so it may be longer; then only shortening edits go through.
+// Refuses pasting that would make the text longer than the limit. (Qt stops validating a text that
+// the program made longer than the limit, so typing is limited in keyPressEvent as well.)
 class TypingLimit : public QValidator {
  public:
   using QValidator::QValidator;
@@ -44,6 +45,22 @@ BaseTimeCombo::BaseTimeCombo(QWidget* parent) : QComboBox(parent) {
     selected_ = QPersistentModelIndex(model()->index(index, modelColumn(), rootModelIndex()));
     emit userChanged();
   });
+}
+
+void BaseTimeCombo::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  const bool printable =
+      !text.isEmpty() && text.front().isPrint() && !(event->modifiers() & Qt::ControlModifier);
+  if (printable) {
+    const QLineEdit* edit = lineEdit();
+    const auto kept = static_cast<std::size_t>(edit->text().toUcs4().size() -
+                                               edit->selectedText().toUcs4().size());
+    if (kept >= kBaseTimeTypingLimit) {
+      event->accept();
+      return;
+    }
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 std::string BaseTimeCombo::Text() const { return ToStdString(lineEdit()->text()); }

@@ -22,6 +22,10 @@ class BaseTimeCombo : public QComboBox, public BaseTimeBox {
   void InsertEntry(int index, std::string_view text) override;
   void RemoveEntry(int index) override;
 
+ protected:
+  // Typing stops at the limit, also in a longer text set by the program.
+  void keyPressEvent(QKeyEvent* event) override;
+
  signals:
   // The user changed the text: by typing or deleting, or by choosing an entry from the list.
   void userChanged();

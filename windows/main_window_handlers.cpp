@@ -276,10 +276,8 @@ bool TCalculette::HeureRefKeyDown(int keyCode) {
 bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
   if (watched == donnees_->viewport()) {
     if (event->type() == QEvent::MouseMove) DonneesMouseMove();
-    if (event->type() == QEvent::MouseButtonDblClick) {
-      BitBtn3Click();
-      return true;
-    }
+    // The tape is empty after a double click, so its own word selection that follows is harmless.
+    if (event->type() == QEvent::MouseButtonDblClick) BitBtn3Click();
     return false;
   }
   if (watched == heureRef_) {
