@@ -1,8 +1,8 @@
 #pragma once
 
-// Modal message dialogs as the core asks for them: a kind, a text, buttons and the screen position of
-// the dialog's top-left corner in; the code of the button pressed out. The windows implement it with
-// real dialogs; tests and the command line record what was asked and answer from a script.
+// Modal message dialogs as the core asks for them: a kind, a text, buttons and the screen position
+// of the dialog's top-left corner in; the code of the button pressed out. The windows implement it
+// with real dialogs; tests and the command line record what was asked and answer from a script.
 
 #include <optional>
 #include <string>
@@ -45,7 +45,8 @@ struct DialogPosition {
 class MessageDialogs {
  public:
   virtual ~MessageDialogs() = default;
-  // Shows the dialog modally and returns the code of the button pressed (kDialogOk, kDialogYes, ...).
+  // Shows the dialog modally and returns the code of the button pressed (kDialogOk, kDialogYes,
+  // ...).
   virtual int Show(DialogKind kind, std::string_view text, DialogButtons buttons,
                    DialogPosition position) = 0;
 };
