@@ -1,0 +1,331 @@
+// The Qt side of the toolkit operations: the tape edit box against the in-memory tape, real message
+// boxes at a position, key events as keystrokes, default and cancel buttons, the error guard, the
+// help viewer and the About box.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+
+#include "common/error.h"
+#include "settings/settings_file.h"
+#include "tape/memory_tape.h"
+#include "tests/windows/window_fixture.h"
+#include "windows/about_box.h"
+#include "windows/default_buttons.h"
+#include "windows/guarded.h"
+#include "windows/help_viewer.h"
+#include "windows/keystrokes.h"
+#include "windows/message_boxes.h"
+
+namespace tarvenock::testing {
+namespace {
+
+// Runs check on the modal box as soon as it is shown, then lets it be closed by close.
+void WhenModalShown(std::function<void(QMessageBox&)> check) {
+  QTimer::singleShot(0, [check] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, [check] { WhenModalShown(check); });
+      return;
+    }
+    check(*box);
+  });
+}
+
+TapePosition CaretOf(const TapeEdit& tape) {
+  const QTextCursor cursor = tape.textCursor();
+  return TapePosition{cursor.blockNumber(), cursor.positionInBlock()};
+}
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tapeEditBehavesAsTheMemoryTape() {
+    // The same random operations on both tapes leave the same lines and the same caret.
+    QRandomGenerator random(20261222);
+    const std::string texts[] = {"", "7h30", "+1h45", "= \u2013\u2013\u2013", "\u00f73,00", "x"};
+    const char32_t keys[] = {U'1', U'h', 8, 13, 27, 0, U'\u00d7'};
+    for (int round = 0; round < 20; ++round) {
+      TapeEdit edit;
+      MemoryTape memory;
+      for (int step = 0; step < 60; ++step) {
+        const int count = memory.LineCount();
+        const int line = static_cast<int>(random.bounded(count + 3)) - 1;
+        const std::string& text = texts[random.bounded(6)];
+        switch (random.bounded(6)) {
+          case 0:
+            edit.AppendLine(text), memory.AppendLine(text);
+            break;
+          case 1:
+            edit.PutLine(line, text), memory.PutLine(line, text);
+            break;
+          case 2:
+            edit.DeleteLine(line), memory.DeleteLine(line);
+            break;
+          case 3:
+          case 4: {
+            const char32_t key = keys[random.bounded(7)];
+            edit.TypeKey(key), memory.TypeKey(key);
+            break;
+          }
+          default:
+            if (random.bounded(8) == 0) edit.Clear(), memory.Clear();
+            break;
+        }
+        QCOMPARE(edit.Text(), memory.Text());
+        QCOMPARE(edit.LineCount(), memory.LineCount());
+        for (int i = -1; i <= memory.LineCount() + 1; ++i)
+          QCOMPARE(edit.GetLine(i), memory.GetLine(i));
+        const TapePosition caret = CaretOf(edit);
+        const TapePosition expected = memory.Caret();
+        QCOMPARE(caret.line, expected.line);
+        QCOMPARE(caret.column, expected.column);
+      }
+    }
+  }
+
+  void keyEventsAsKeystrokes() {
+    struct Case {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      QString text;
+      std::optional<char32_t> expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", std::nullopt},
+        {Qt::Key_F1, Qt::NoModifier, "", std::nullopt},
+        {Qt::Key_Left, Qt::NoModifier, "", std::nullopt},
+        {Qt::Key_A, Qt::NoModifier, "a", U'a'},
+        {Qt::Key_A, Qt::AltModifier, "a", std::nullopt},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+        {Qt::Key_Plus, Qt::KeypadModifier, "+", U'+'},
+        {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("è"), U'\u00e8'},
+    };
+    for (const Case& c : cases) {
+      const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+      QCOMPARE(KeystrokeOf(event), c.expected);
+    }
+    const QKeyEvent four = KeyEventFor(U'4', Qt::NoModifier);
+    QCOMPARE(four.key(), int(Qt::Key_4));
+    QCOMPARE(four.text(), QString("4"));
+  }
+
+  void messageBoxesAtTheirPlaceWithTheirCodes() {
+    QtMessageDialogs dialogs;
+    QPoint shownAt;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    const auto inspectThen = [&](std::function<void(QMessageBox&)> answer) {
+      WhenModalShown([&, answer](QMessageBox& box) {
+        shownAt = box.pos();
+        caption = box.windowTitle();
+        icon = box.icon();
+        answer(box);
+      });
+    };
+
+    inspectThen([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    QCOMPARE(dialogs.Show(DialogKind::Custom, "Save this base time ?", DialogButtons::YesNo,
+                          DialogPosition::At(115, 200)),
+             kDialogYes);
+    QCOMPARE(shownAt, QPoint(115, 200));
+    QCOMPARE(caption, QString("Tarvenock"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+
+    inspectThen([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+    QCOMPARE(dialogs.Show(DialogKind::Confirmation, "Save your settings ?", DialogButtons::YesNo,
+                          DialogPosition::At(10, 20)),
+             kDialogNo);
+    QCOMPARE(icon, QMessageBox::Question);
+
+    inspectThen([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    QCOMPARE(dialogs.Show(DialogKind::Custom, "Delete this base time ?", DialogButtons::YesNo,
+                          DialogPosition::At(10, 20)),
+             kDialogNo);
+
+    // An OK box answers OK however it is closed; an axis without a value is centred.
+    inspectThen([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    QCOMPARE(dialogs.Show(DialogKind::Information, "Full or readonly drive :\r\ncan't save",
+                          DialogButtons::Ok, DialogPosition{300, std::nullopt}),
+             kDialogOk);
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(shownAt.x(), 300);
+    inspectThen([](QMessageBox& box) { box.close(); });
+    QCOMPARE(dialogs.Show(DialogKind::Error, "Division flottante par z\u00e9ro.", DialogButtons::Ok,
+                          DialogPosition{}),
+             kDialogOk);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(caption, QString("Tarvenock"));
+  }
+
+  void messageBoxTextAndCentredAxis() {
+    QtMessageDialogs dialogs;
+    QString text;
+    QRect frame;
+    WhenModalShown([&](QMessageBox& box) {
+      text = box.text();
+      frame = box.frameGeometry();
+      box.button(QMessageBox::Ok)->click();
+    });
+    dialogs.Show(DialogKind::Custom, "The droplist must have\r\na value at least",
+                 DialogButtons::Ok, DialogPosition{std::nullopt, 140});
+    QCOMPARE(text, QString("The droplist must have\na value at least"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(frame.y(), 140);
+    QCOMPARE(frame.x(), (screen.width() - frame.width()) / 2);
+  }
+
+  void defaultAndCancelButtons() {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* ok = new QPushButton("OK", &window);
+    auto* next = new QPushButton("Next", &window);
+    auto* cancel = new QPushButton("Close", &window);
+    DefaultButtons buttons(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+    QSignalSpy okClicks(ok, &QPushButton::clicked);
+    QSignalSpy nextClicks(next, &QPushButton::clicked);
+    QSignalSpy cancelClicks(cancel, &QPushButton::clicked);
+    QSignalSpy returns(edit, &QLineEdit::returnPressed);
+
+    // No roles: the keys go on to the control.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(returns.count(), 1);
+
+    buttons.SetDefault(ok);
+    buttons.SetCancel(cancel);
+    QVERIFY(ok->isDefault());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(okClicks.count(), 2);
+    QCOMPARE(cancelClicks.count(), 1);
+    QCOMPARE(returns.count(), 1);
+
+    // The role moves; a disabled button does not take the key.
+    buttons.SetDefault(next);
+    QVERIFY(!ok->isDefault() && next->isDefault());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(nextClicks.count(), 1);
+    next->setEnabled(false);
+    cancel->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(nextClicks.count(), 1);
+    QCOMPARE(cancelClicks.count(), 1);
+    QCOMPARE(returns.count(), 2);
+  }
+
+  void theGuardLetsNoExceptionThrough() {
+    RecordingDialogs dialogs;
+    QVERIFY(Guarded(dialogs, [] {}));
+    QVERIFY(!Guarded(dialogs, [] { throw DivisionByZeroError(); }));
+    QVERIFY(!Guarded(dialogs, [] { throw std::runtime_error("out of order"); }));
+    QVERIFY(!Guarded(dialogs, [] { throw 42; }));
+    QCOMPARE(dialogs.shown.size(), std::size_t{2});
+    QCOMPARE(Text(dialogs.shown[0]), QString::fromUtf8("Division flottante par zéro."));
+    QCOMPARE(dialogs.shown[0].kind, DialogKind::Error);
+    QCOMPARE(Text(dialogs.shown[1]), QString("out of order."));
+  }
+
+  void helpViewerShowsAFileAtItsTopOrReportsItMissing() {
+    HelpViewer viewer;
+    const QString help = QString::fromStdString(ExeDirectory()) + "Quorvane.hlp";
+    viewer.ShowFile(help);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(!viewer.fileMissing());
+    QVERIFY(viewer.browser()->toPlainText().contains("gap"));
+    QCOMPARE(viewer.browser()->verticalScrollBar()->value(), 0);
+    viewer.browser()->verticalScrollBar()->setValue(
+        viewer.browser()->verticalScrollBar()->maximum());
+    viewer.ShowFile(help);  // already shown: stays where it is
+    QVERIFY(viewer.browser()->verticalScrollBar()->value() > 0);
+    viewer.ShowFile(QString::fromStdString(ExeDirectory()) + "VeltHelp.hlp");
+    QCOMPARE(viewer.browser()->verticalScrollBar()->value(), 0);
+    QVERIFY(viewer.browser()->toPlainText().contains("authors"));
+
+    viewer.ShowFile("/nonexistent/Quorvane.hlp");
+    QVERIFY(viewer.fileMissing());
+    QVERIFY(viewer.browser()->toPlainText().contains("/nonexistent/Quorvane.hlp"));
+    QVERIFY(viewer.browser()->toPlainText().contains("cannot be found"));
+  }
+
+  void helpCommandOpensTheProgramsHelpFile() {
+    WindowFixture f;
+    f.Open();
+    f.window->findChild<QAction*>("Aide1")->trigger();
+    QVERIFY(f.window->helpViewer() != nullptr);
+    QCOMPARE(f.window->helpViewer()->file(),
+             QString::fromStdString(f.dir.path().string() + "/Quorvane.hlp"));
+    QVERIFY(f.window->helpViewer()->fileMissing());  // the test's folder holds no help file
+    QVERIFY(f.dialogs.shown.empty());
+
+    WindowFixture g;
+    g.window = std::make_unique<TCalculette>(g.dialogs, g.Ini(), ExeDirectory());
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+    QTest::keyClick(g.Tape(), Qt::Key_F1);
+    QVERIFY(g.window->helpViewer() != nullptr);
+    QVERIFY(g.window->helpViewer()->isVisible());
+    QVERIFY(!g.window->helpViewer()->fileMissing());
+  }
+
+  void aboutBoxesAreNewNonModalAndReleasedByOk() {
+    WindowFixture f;
+    f.window = std::make_unique<TCalculette>(f.dialogs, f.Ini(), ExeDirectory());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->move(100, 80);
+    f.window->findChild<QAction*>("APropos1")->trigger();
+    f.window->findChild<QAction*>("APropos1")->trigger();
+    const QList<TAboutBox*> boxes = f.window->findChildren<TAboutBox*>();
+    QCOMPARE(boxes.size(), 2);
+    QPointer<TAboutBox> about = boxes.front();
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(about->pos(), QPoint(105, 120));
+    QCOMPARE(about->windowTitle(), QString("About Tarvenock"));
+    QCOMPARE(about->size(), QSize(309, 169));
+    QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), QString("Product : Tarvenock"));
+    QCOMPARE(about->findChild<QLabel*>("Version")->text(), QString("Version : 2.0"));
+
+    QTest::mouseClick(about->findChild<QWidget*>("InfoVelt"), Qt::LeftButton);
+    QVERIFY(f.window->helpViewer() != nullptr);
+    QCOMPARE(f.window->helpViewer()->file(),
+             QString::fromStdString(ExeDirectory()) + "VeltHelp.hlp");
+    QCOMPARE(about->focusWidget(), about->bitOK());
+
+    // The close box only hides; OK releases.
+    about->close();
+    QVERIFY(about != nullptr && !about->isVisible());
+    QPointer<TAboutBox> second = boxes.back();
+    QTest::mouseClick(second->bitOK(), Qt::LeftButton);
+    QTRY_VERIFY(second == nullptr);
+    QVERIFY(about != nullptr);
+  }
+};
+
+}  // namespace tarvenock::testing
+
+QTEST_MAIN(tarvenock::testing::ToolkitTest)
+#include "toolkit_test.moc"
