@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/error.h"
 #include "common/utf8.h"
+#include "hours/clock_markers.h"
 #include "hours/decimal_separator.h"
 #include "hours/extended_arithmetic.h"
 #include "hours/hour_text.h"
@@ -59,10 +61,12 @@ std::string ToHourText(const std::string& t, const std::string& separator) {
 }
 
 // The reading of a time of day: an hour; optionally ":" and minutes, and then ":" and seconds;
-// optionally a marker AM or PM in either case; blanks before each piece and at the end.
+// optionally a morning or afternoon marker (the locale's or AM and PM) in either case; blanks
+// before each piece and at the end.
 class ClockTimeReader {
  public:
-  explicit ClockTimeReader(std::string_view text) : text_(text) {}
+  ClockTimeReader(std::string_view text, ClockMarkers markers)
+      : text_(text), markers_(std::move(markers)) {}
 
   bool Valid() {
     int hour = 0;
@@ -74,9 +78,9 @@ class ClockTimeReader {
       if (Char(':') && !Number(&second)) return false;
     }
     int base = -1;
-    if (Marker("AM")) {
+    if (Marker(markers_.morning) || Marker("AM")) {
       base = 0;
-    } else if (Marker("PM")) {
+    } else if (Marker(markers_.afternoon) || Marker("PM")) {
       base = 12;
     }
     if (base >= 0) {
@@ -117,19 +121,24 @@ class ClockTimeReader {
     return false;
   }
 
+  static char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+
+  // Case is ignored for ASCII letters only; an empty marker (a locale without one) never matches.
   bool Marker(std::string_view marker) {
+    if (marker.empty()) return false;
     SkipBlanks();
     if (text_.size() - pos_ < marker.size()) return false;
     for (std::size_t i = 0; i < marker.size(); ++i) {
-      char c = text_[pos_ + i];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      if (c != marker[i]) return false;
+      if (AsciiUpper(text_[pos_ + i]) != AsciiUpper(marker[i])) return false;
     }
     pos_ += marker.size();
     return true;
   }
 
   std::string_view text_;
+  ClockMarkers markers_;
   std::size_t pos_ = 0;
 };
 
@@ -147,7 +156,7 @@ bool IsValidClockTime(std::string_view s) {
   if (t.find('h') == std::string::npos) return false;
   t = ReplaceChar(t, U'h', U':');
   if (t.back() == ':') t += "00";
-  return ClockTimeReader(t).Valid();
+  return ClockTimeReader(t, CurrentClockMarkers()).Valid();
 }
 
 std::string ReplaceChar(std::string_view s, char32_t from, char32_t to) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "error_matchers.h"
+#include "hours/clock_markers.h"
 #include "hours/decimal_separator.h"
 
 namespace tarvenock {
@@ -99,6 +101,33 @@ TEST(IsValidClockTimeTest, RefusesAnythingElseWithoutRaising) {
         "7h\u00e9", "7h30 AMPM", "7hPM",   "7h-5",    "7:30",     "99999999999999999999h"}) {
     EXPECT_FALSE(IsValidClockTime(text)) << text;
   }
+}
+
+// Besides AM and PM, the locale's own markers close a time of day, in either case; a locale
+// without markers leaves AM and PM alone.
+TEST(IsValidClockTimeTest, ReadsTheLocaleMarkersToo) {
+  {
+    ScopedClockMarkers markers({"vm.", "nm."});
+    for (const char* text : {"7h30 vm.", "11h59 NM.", "12h00nm.", "12h00 vm.", "7h30 pm"}) {
+      EXPECT_TRUE(IsValidClockTime(text)) << text;
+    }
+    for (const char* text : {"0h30 vm.", "13h00 nm.", "7h30 vm", "7h30 nm.x"}) {
+      EXPECT_FALSE(IsValidClockTime(text)) << text;
+    }
+  }
+  {
+    ScopedClockMarkers none({"", ""});
+    EXPECT_TRUE(IsValidClockTime("7h30 am"));
+    EXPECT_FALSE(IsValidClockTime("7h30 vm."));
+  }
+}
+
+TEST(ClockMarkersTest, DefaultToTheProcessLocale) {
+  SetClockMarkerSource({});
+  ASSERT_NE(std::setlocale(LC_TIME, "C"), nullptr);
+  const ClockMarkers markers = CurrentClockMarkers();
+  EXPECT_EQ(markers.morning, "AM");
+  EXPECT_EQ(markers.afternoon, "PM");
 }
 
 TEST(ReplaceCharTest, ReplacesEveryOccurrenceCodePointByCodePoint) {
