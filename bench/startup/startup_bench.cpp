@@ -1,0 +1,149 @@
+// Time from exec to the main window shown, and the peak resident memory, of Tarvenock against a
+// minimal Qt Widgets program built in the same tree. Both are the benchmark's builds that end right
+// after their first window is shown (first_show_probe.cpp). Each run starts a fresh process; the
+// time is taken from just before fork to the moment the probe reports, the memory from wait4.
+//
+// Run it under a display (xvfb-run -a bench_startup); without one the programs use Qt's offscreen
+// platform. The summary after the table gives the medians and Tarvenock's ratio to the floor.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+  double seconds = 0;
+  long peakKiB = 0;
+};
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Starts program, waits for its "shown" report and its end.
+Sample Launch(const std::string& program) {
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  const long long start = MonotonicNanoseconds();
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  long long shown = 0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(report.c_str(), "shown %lld", &shown) != 1) {
+    throw std::runtime_error(program + " did not report its first show: " + report);
+  }
+  return Sample{static_cast<double>(shown - start) / 1e9, usage.ru_maxrss};
+}
+
+std::map<std::string, std::vector<Sample>>& Samples() {
+  static std::map<std::string, std::vector<Sample>> samples;
+  return samples;
+}
+
+void BM_Startup(benchmark::State& state, const std::string& name, const std::string& program) {
+  for (auto _ : state) {
+    Sample sample;
+    try {
+      sample = Launch(program);
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      break;
+    }
+    state.SetIterationTime(sample.seconds);
+    state.counters["peak_MiB"] = static_cast<double>(sample.peakKiB) / 1024.0;
+    Samples()[name].push_back(sample);
+  }
+}
+
+template <class Field>
+double Median(const std::vector<Sample>& samples, Field field) {
+  std::vector<double> values;
+  for (const Sample& s : samples) values.push_back(field(s));
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+      std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  const std::string tarvenock = TARVENOCK_PROBE;
+  const std::string minimal = MINIMAL_PROBE;
+  // Warm the caches (fonts, libraries) once, untimed, so that every measured run starts alike.
+  try {
+    Launch(tarvenock);
+    Launch(minimal);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+
+  // 25 runs of each unless --benchmark_repetitions says otherwise.
+  bool repetitionsGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
+  }
+  for (const auto& [name, program] : {std::pair{std::string("tarvenock"), tarvenock},
+                                      std::pair{std::string("minimal_qt"), minimal}}) {
+    auto* bench =
+        benchmark::RegisterBenchmark(("BM_Startup/" + name).c_str(), BM_Startup, name, program)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->ReportAggregatesOnly(true);
+    if (!repetitionsGiven) bench->Repetitions(25);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  const auto& samples = Samples();
+  if (samples.count("tarvenock") == 0 || samples.count("minimal_qt") == 0) return 0;
+  const auto seconds = [](const Sample& s) { return s.seconds; };
+  const auto mebibytes = [](const Sample& s) { return static_cast<double>(s.peakKiB) / 1024.0; };
+  const double tTime = Median(samples.at("tarvenock"), seconds) * 1e3;
+  const double mTime = Median(samples.at("minimal_qt"), seconds) * 1e3;
+  const double tRss = Median(samples.at("tarvenock"), mebibytes);
+  const double mRss = Median(samples.at("minimal_qt"), mebibytes);
+  std::printf("\nmedian over %zu runs   exec to shown   peak RSS\n",
+              samples.at("tarvenock").size());
+  std::printf("tarvenock             %8.1f ms   %6.1f MiB\n", tTime, tRss);
+  std::printf("minimal Qt program    %8.1f ms   %6.1f MiB\n", mTime, mRss);
+  std::printf("ratio                 %8.2f x    %6.2f x   (goal: within 1.2 x)\n", tTime / mTime,
+              tRss / mRss);
+  return 0;
+}
