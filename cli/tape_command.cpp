@@ -19,20 +19,6 @@
 namespace tarvenock::cli {
 namespace {
 
-const char* KindName(DialogKind kind) {
-  switch (kind) {
-    case DialogKind::Custom:
-      return "custom";
-    case DialogKind::Information:
-      return "information";
-    case DialogKind::Confirmation:
-      return "confirmation";
-    case DialogKind::Error:
-      return "error";
-  }
-  return "custom";
-}
-
 std::vector<std::string> CountedLines(const TapeLines& tape) {
   std::vector<std::string> lines;
   for (int i = 0; i < tape.LineCount(); ++i) lines.push_back(tape.GetLine(i));
@@ -55,7 +41,7 @@ void PrintJson(const TapeLines& tape, const TapeEngine& engine, const Calculator
   std::vector<std::string> messages;
   for (const auto& shown : dialogs.shown()) {
     JsonObject message;
-    message.Text("kind", KindName(shown.kind)).Text("text", shown.text);
+    message.Text("kind", DialogKindName(shown.kind)).Text("text", shown.text);
     if (shown.position.x)
       message.Integer("x", *shown.position.x);
     else
@@ -114,7 +100,7 @@ void PrintHuman(const TapeLines& tape, const TapeEngine& engine, const Calculato
     std::string text = shown.text;
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');
-    out << KindName(shown.kind) << " message: " << text << '\n';
+    out << DialogKindName(shown.kind) << " message: " << text << '\n';
   }
 }
 

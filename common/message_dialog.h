@@ -19,6 +19,21 @@ enum class DialogKind {
 
 enum class DialogButtons { Ok, YesNo };
 
+// The kind's name in the command line's output and in test data.
+constexpr std::string_view DialogKindName(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::Custom:
+      return "custom";
+    case DialogKind::Information:
+      return "information";
+    case DialogKind::Confirmation:
+      return "confirmation";
+    case DialogKind::Error:
+      return "error";
+  }
+  return "custom";
+}
+
 // Button codes returned by a dialog.
 inline constexpr int kDialogOk = 1;
 inline constexpr int kDialogCancel = 2;

@@ -18,39 +18,34 @@ bool EitherHasPercent(std::string_view a, std::string_view b) {
   return a.find('%') != std::string_view::npos || b.find('%') != std::string_view::npos;
 }
 
+// An operand's value by its kind: minutes for a duration, the number otherwise.
+long double ValueOf(std::string_view text, bool hours) {
+  return hours ? HourTextToMinutes(text) : ParseNumber(text);
+}
+
+// A sum or a difference: both operands of one kind, and a result of that kind again.
+template <class Combine>
+std::string CombineSameKind(std::string_view a, std::string_view b, Combine combine) {
+  if (EitherHasPercent(a, b)) return {};
+  const bool hours = IsHourText(a);
+  if (hours != IsHourText(b)) return {};
+  const long double va = ValueOf(a, hours);
+  const long double vb = ValueOf(b, hours);
+  const long double result = combine(va, vb);
+  return hours ? MinutesToHourText(result) : FormatNumber(result);
+}
+
 }  // namespace
 
 // Each operation reads its operands into locals, a before b, so that when both are malformed the
 // error names a.
 
 std::string AddOperands(std::string_view a, std::string_view b) {
-  if (EitherHasPercent(a, b)) return {};
-  const bool a_hours = IsHourText(a);
-  const bool b_hours = IsHourText(b);
-  if (a_hours != b_hours) return {};
-  if (a_hours) {
-    const long double ma = HourTextToMinutes(a);
-    const long double mb = HourTextToMinutes(b);
-    return MinutesToHourText(Add(ma, mb));
-  }
-  const long double na = ParseNumber(a);
-  const long double nb = ParseNumber(b);
-  return FormatNumber(Add(na, nb));
+  return CombineSameKind(a, b, Add);
 }
 
 std::string SubtractOperands(std::string_view a, std::string_view b) {
-  if (EitherHasPercent(a, b)) return {};
-  const bool a_hours = IsHourText(a);
-  const bool b_hours = IsHourText(b);
-  if (a_hours != b_hours) return {};
-  if (a_hours) {
-    const long double ma = HourTextToMinutes(a);
-    const long double mb = HourTextToMinutes(b);
-    return MinutesToHourText(Subtract(ma, mb));
-  }
-  const long double na = ParseNumber(a);
-  const long double nb = ParseNumber(b);
-  return FormatNumber(Subtract(na, nb));
+  return CombineSameKind(a, b, Subtract);
 }
 
 std::string MultiplyOperands(std::string_view a, std::string_view b) {
@@ -58,43 +53,25 @@ std::string MultiplyOperands(std::string_view a, std::string_view b) {
   const bool a_hours = IsHourText(a);
   const bool b_hours = IsHourText(b);
   if (a_hours && b_hours) return {};
-  if (a_hours) {  // a duration times a number is a duration
-    const long double ma = HourTextToMinutes(a);
-    const long double nb = ParseNumber(b);
-    return MinutesToHourText(Multiply(ma, nb));
-  }
+  const long double va = ValueOf(a, a_hours);
+  const long double vb = ValueOf(b, b_hours);
+  if (a_hours) return MinutesToHourText(Multiply(va, vb));  // a duration times a number
   if (b_hours) {  // a number times a duration counts decimal hours
-    const long double na = ParseNumber(a);
-    const long double mb = HourTextToMinutes(b);
-    return FormatNumber(Multiply(Multiply(na, mb), kOneSixtieth));
+    return FormatNumber(Multiply(Multiply(va, vb), kOneSixtieth));
   }
-  const long double na = ParseNumber(a);
-  const long double nb = ParseNumber(b);
-  return FormatNumber(Multiply(na, nb));
+  return FormatNumber(Multiply(va, vb));
 }
 
 std::string DivideOperands(std::string_view a, std::string_view b) {
   if (EitherHasPercent(a, b)) return {};
   const bool a_hours = IsHourText(a);
   const bool b_hours = IsHourText(b);
-  if (a_hours && b_hours) {  // a plain ratio
-    const long double ma = HourTextToMinutes(a);
-    const long double mb = HourTextToMinutes(b);
-    return FormatNumber(Divide(ma, mb));
-  }
-  if (a_hours) {  // a duration shared out is a duration
-    const long double ma = HourTextToMinutes(a);
-    const long double nb = ParseNumber(b);
-    return MinutesToHourText(Divide(ma, nb));
-  }
-  if (b_hours) {  // a number per hour
-    const long double na = ParseNumber(a);
-    const long double mb = HourTextToMinutes(b);
-    return FormatNumber(Multiply(Divide(na, mb), 60));
-  }
-  const long double na = ParseNumber(a);
-  const long double nb = ParseNumber(b);
-  return FormatNumber(Divide(na, nb));
+  const long double va = ValueOf(a, a_hours);
+  const long double vb = ValueOf(b, b_hours);
+  if (a_hours && b_hours) return FormatNumber(Divide(va, vb));     // a plain ratio
+  if (a_hours) return MinutesToHourText(Divide(va, vb));           // a duration shared out
+  if (b_hours) return FormatNumber(Multiply(Divide(va, vb), 60));  // a number per hour
+  return FormatNumber(Divide(va, vb));
 }
 
 }  // namespace tarvenock

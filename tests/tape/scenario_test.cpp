@@ -133,24 +133,11 @@ std::vector<Scenario> LoadScenarios() {
   return scenarios;
 }
 
-std::string KindName(DialogKind kind) {
-  switch (kind) {
-    case DialogKind::Custom:
-      return "custom";
-    case DialogKind::Information:
-      return "information";
-    case DialogKind::Confirmation:
-      return "confirmation";
-    case DialogKind::Error:
-      return "error";
-  }
-  return "?";
-}
-
 std::string Axis(const std::optional<int>& v) { return v ? std::to_string(*v) : "-"; }
 
 std::string Describe(const ShownDialog& d) {
-  return KindName(d.kind) + " \"" + d.text + "\" " + Axis(d.position.x) + " " + Axis(d.position.y);
+  return std::string(DialogKindName(d.kind)) + " \"" + d.text + "\" " + Axis(d.position.x) + " " +
+         Axis(d.position.y);
 }
 
 std::string ColourName(std::uint32_t c) {
