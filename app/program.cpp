@@ -5,6 +5,7 @@
 
 #include "hours/decimal_separator.h"
 #include "settings/settings_file.h"
+#include "windows/fonts.h"
 #include "windows/main_window.h"
 #include "windows/message_boxes.h"
 #include "windows/program_icon.h"
@@ -15,6 +16,8 @@ int RunTarvenock(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvenock"));
   QApplication::setWindowIcon(ProgramIcon());
+  // The windows' font for everything, message boxes included, so that no other face is loaded.
+  QApplication::setFont(WindowFont());
 
   // Numbers are read and written with the user's decimal separator, looked up at every use.
   SetDecimalSeparatorSource([] {

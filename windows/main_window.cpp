@@ -18,6 +18,7 @@
 #include "settings/layout.h"
 #include "windows/base_time_combo.h"
 #include "windows/clickable.h"
+#include "windows/fonts.h"
 #include "windows/guarded.h"
 #include "windows/help_viewer.h"
 #include "windows/platform_colour.h"
@@ -29,18 +30,6 @@ namespace tarvenock {
 namespace {
 
 constexpr std::uint32_t kColorYellow = 0x00FFFF;
-
-// The original toolkit's heights are pixel heights of the characters themselves, as Qt's pixel
-// sizes are.
-QFont ArialFont(int pixelHeight, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
-  return font;
-}
-
-// The window's own font, used by every control without a font of its own.
-QFont WindowFont() { return ArialFont(11); }
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget->palette();
@@ -69,10 +58,10 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint p
   return label;
 }
 
+// Plain buttons: the glyphs would cost the start the loading of the style's pictures.
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& text,
-                           const QString& hint, QStyle::StandardPixmap glyph, int top,
-                           bool tabStop) {
-  auto* button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
+                           const QString& hint, int top, bool tabStop) {
+  auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   QString spoken = text;
   button->setAccessibleName(spoken.remove(QLatin1Char('&')));
@@ -184,19 +173,16 @@ void TCalculette::BuildControls() {
   panel3_ = BoxPanel(central, "Panel3", QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);
   bitBtnClear_ = CommandButton(panel3_, "BitBtnClear", QStringLiteral("&Clear all"),
-                               QStringLiteral("Clear the calculating area"),
-                               QStyle::SP_DialogResetButton, 7, false);
-  bitBtnAnnuler_ =
-      CommandButton(panel3_, "BitBtnAnnuler", QStringLiteral("Cle&ar last"),
-                    QStringLiteral("Clear the last operation"), QStyle::SP_ArrowBack, 35, false);
+                               QStringLiteral("Clear the calculating area"), 7, false);
+  bitBtnAnnuler_ = CommandButton(panel3_, "BitBtnAnnuler", QStringLiteral("Cle&ar last"),
+                                 QStringLiteral("Clear the last operation"), 35, false);
   bitBtnConv_ = CommandButton(panel3_, "BitBtnConv", QStringLiteral("Con&versions..."),
                               QStringLiteral("Conversions between hours 'xxhxx' and hours 'xx,xx'"),
-                              QStyle::SP_BrowserReload, 63, false);
+                              63, false);
   bitBDuree_ = CommandButton(panel3_, "bitBDuree", QStringLiteral("&Durations..."),
-                             QStringLiteral("Calculate the duration of a work"),
-                             QStyle::SP_FileDialogDetailedView, 91, true);
-  bitBtnClose_ = CommandButton(panel3_, "BitBtnClose", QStringLiteral("&Exit"), QString(),
-                               QStyle::SP_DialogCloseButton, 125, true);
+                             QStringLiteral("Calculate the duration of a work"), 91, true);
+  bitBtnClose_ =
+      CommandButton(panel3_, "BitBtnClose", QStringLiteral("&Exit"), QString(), 125, true);
   bitBtnConv_->setEnabled(false);
   bitBDuree_->setEnabled(false);
 

@@ -1,6 +1,6 @@
 #include "windows/program_icon.h"
 
-#include <QFile>
+#include <QPixmap>
 
 // The resource file lives in a static library: its initialiser has to be named to be linked in.
 static void InitResources() { Q_INIT_RESOURCE(windows); }
@@ -8,12 +8,17 @@ static void InitResources() { Q_INIT_RESOURCE(windows); }
 namespace tarvenock {
 
 QIcon ProgramIcon() {
-  static const bool loaded = (InitResources(), true);
-  Q_UNUSED(loaded);
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/tarvenock/tarvenock-64.png"), QSize(64, 64));
-  icon.addFile(QStringLiteral(":/tarvenock/tarvenock-32.png"), QSize(32, 32));
-  icon.addFile(QStringLiteral(":/tarvenock/tarvenock-16.png"), QSize(16, 16));
+  // Built once. The pictures are read as PNG by name, so that no image or icon plugin is looked
+  // up for them at start.
+  static const QIcon icon = [] {
+    InitResources();
+    QIcon built;
+    for (const char* size : {"16", "32", "64"}) {
+      built.addPixmap(
+          QPixmap(QStringLiteral(":/tarvenock/tarvenock-%1.png").arg(QLatin1String(size)), "PNG"));
+    }
+    return built;
+  }();
   return icon;
 }
 

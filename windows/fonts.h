@@ -1,0 +1,21 @@
+#pragma once
+
+// The fonts of the windows. The original toolkit's font heights are pixel heights of the
+// characters themselves, as Qt's pixel sizes are; "Arial" resolves through fontconfig (Liberation
+// Sans on Debian).
+
+#include <QFont>
+
+namespace tarvenock {
+
+inline QFont ArialFont(int pixelHeight, bool bold = false) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+// The font of every control without a font of its own, and of the message boxes.
+inline QFont WindowFont() { return ArialFont(11); }
+
+}  // namespace tarvenock
