@@ -37,9 +37,10 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QFrame* BoxPanel(QWidget* parent, const char* name, QRect place) {
+QFrame* BoxPanel(QWidget* parent, const char* name, const QString& spokenName, QRect place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QString::fromLatin1(name));
+  panel->setAccessibleName(spokenName);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(2);
   panel->setGeometry(place);
@@ -161,7 +162,7 @@ void TCalculette::BuildControls() {
   setStatusBar(barreEtat_);
   SetStatus(" Ready...");
 
-  panel2_ = BoxPanel(central, "Panel2", QRect(187, 5, 130, 50));
+  panel2_ = BoxPanel(central, "Panel2", QStringLiteral("Subtotal box"), QRect(187, 5, 130, 50));
   label12_ = Caption(panel2_, "Label12", QStringLiteral("Current subtotal"), QPoint(6, 5), true);
   sousTotal_ = new QLabel(panel2_);
   sousTotal_->setObjectName(QStringLiteral("sousTotal"));
@@ -170,7 +171,7 @@ void TCalculette::BuildControls() {
   sousTotal_->setFont(ArialFont(13, true));
   SetSubtotal("");
 
-  panel3_ = BoxPanel(central, "Panel3", QRect(187, 57, 130, 163));
+  panel3_ = BoxPanel(central, "Panel3", QStringLiteral("Commands"), QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);
   bitBtnClear_ = CommandButton(panel3_, "BitBtnClear", QStringLiteral("&Clear all"),
                                QStringLiteral("Clear the calculating area"), 7, false);
@@ -208,7 +209,7 @@ void TCalculette::BuildControls() {
 }
 
 void TCalculette::BuildGapBox(QWidget* central) {
-  panel4_ = BoxPanel(central, "Panel4", QRect(187, 221, 130, 131));
+  panel4_ = BoxPanel(central, "Panel4", QStringLiteral("Gap box"), QRect(187, 221, 130, 131));
   label9_ = Caption(panel4_, "Label9", QStringLiteral("Gap management"), QPoint(5, 5), true);
 
   ecartOnOff_ = new QCheckBox(panel4_);

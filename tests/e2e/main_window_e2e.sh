@@ -21,6 +21,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$work/"
 mkdir -p "$out_dir"
 export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller's environment says
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 xvfb-run -a -s "-screen 0 1024x768x24" "$here/drive_main_window.sh" "$work" "$out_dir"
