@@ -22,9 +22,6 @@ cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$work/"
 mkdir -p "$out_dir"
 export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller's environment says
-# libxkbcommon-x11, under Qt's X11 plugin, hands strndup a buffer that is not NUL-terminated, as
-# strndup allows; AddressSanitizer's strict string checks would report that as an overflow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 xvfb-run -a -s "-screen 0 1024x768x24" "$here/drive_main_window.sh" "$work" "$out_dir"
