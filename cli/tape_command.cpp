@@ -8,7 +8,6 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/scripted_dialogs.h"
-#include "common/error_guard.h"
 #include "common/utf8.h"
 #include "settings/settings_file.h"
 #include "tape/key_script.h"
@@ -122,9 +121,7 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream&) {
   ScriptedDialogs dialogs(args.answerYes);
   TapeEngine engine(tape, display, dialogs, args.ini ? *args.ini : SettingsFile());
 
-  for (const KeyAction& action : actions) {
-    RunGuarded(dialogs, [&] { RunKeyAction(engine, action); });
-  }
+  RunKeyActionsGuarded(engine, dialogs, actions);
 
   if (args.json) {
     PrintJson(tape, engine, display, dialogs, out);
