@@ -87,23 +87,21 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// 0 with the contents of a regular file, or an errno value (ENOENT for a missing file).
-int ReadContents(const std::string& path, std::string* out) {
+// The contents of a regular file; false when it is missing, no regular file or unreadable.
+bool ReadContents(const std::string& path, std::string* out) {
   // O_NONBLOCK so that a pipe standing where the file should be never blocks the read.
   Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (!fd.valid()) return errno;
+  if (!fd.valid()) return false;
   struct stat st {};
-  if (fstat(fd.get(), &st) != 0) return errno;
-  if (!S_ISREG(st.st_mode)) return EINVAL;
+  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   out->clear();
-  if (!ReadAll(fd.get(), out)) return errno != 0 ? errno : EIO;
-  return 0;
+  return ReadAll(fd.get(), out);
 }
 
-// The file that path finally names: symbolic links followed one by one, so that the target of a
-// dangling link is the file to create.
-std::string FinalTarget(const std::string& path, const std::string& absolute) {
-  std::string current = path;
+// The file that the absolute path finally names: symbolic links followed one by one, so that the
+// target of a dangling link is the file to create.
+std::string FinalTarget(const std::string& absolute) {
+  std::string current = absolute;
   for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
     struct stat st {};
     if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
@@ -166,7 +164,7 @@ std::string AbsolutePath(const std::string& path) {
 
 std::optional<std::string> ReadRegularFile(const std::string& path) {
   std::string contents;
-  if (ReadContents(path, &contents) != 0) return std::nullopt;
+  if (!ReadContents(path, &contents)) return std::nullopt;
   return contents;
 }
 
@@ -177,7 +175,7 @@ bool IsRegularFile(const std::string& path) {
 
 void RewriteFile(const std::string& path, const ContentsChange& change) {
   const std::string absolute = AbsolutePath(path);
-  const std::string target = FinalTarget(absolute, absolute);
+  const std::string target = FinalTarget(absolute);
   const fs::path targetPath(target);
   const std::string name = targetPath.filename().string();
   if (name.empty() || name == "." || name == "..") throw WriteError(absolute);
@@ -194,7 +192,7 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   if (stat(target.c_str(), &st) == 0) {
     exists = true;
     // Rewriting a file that could not be read would lose what it holds.
-    if (!S_ISREG(st.st_mode) || ReadContents(target, &contents) != 0) throw WriteError(absolute);
+    if (!S_ISREG(st.st_mode) || !ReadContents(target, &contents)) throw WriteError(absolute);
   } else if (errno != ENOENT) {
     throw WriteError(absolute);
   }
