@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "common/error.h"
 
@@ -27,8 +27,8 @@ constexpr std::string_view kTempUnique = "XXXXXX";
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
  public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() { Reset(); }
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { Close(); }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
 
@@ -40,7 +40,6 @@ class Descriptor {
     fd_ = -1;
     return fd < 0 || close(fd) == 0;
   }
-  void Reset() { Close(); }
 
  private:
   int fd_;
