@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "ExactDigits takes the significand of the x87 extended type as 64 bits");
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The "C" locale, so that the conversion never depends on the global one.

@@ -8,8 +8,6 @@
 
 namespace tarvenock {
 
-static_assert(sizeof(long double) > sizeof(double), "the arithmetic needs the x87 extended type");
-
 // Blanks, an optional sign, digits with an optional separator and fraction, an optional exponent,
 // blanks. Throws InvalidNumberError naming s otherwise.
 long double ParseNumber(std::string_view s);
