@@ -158,7 +158,7 @@ void TapeEngine::PushOperator(char32_t& key) {
 void TapeEngine::ApplyPending() {
   const std::string operand = tape_.GetLine(tape_.LineCount() - 1);
   const std::string subtotal = display_.Subtotal();
-  prevSubtotal_ = display_.Subtotal();
+  prevSubtotal_ = subtotal;
   prevSign_ = display_.Sign();
 
   if (subtotal.empty()) {
