@@ -73,7 +73,6 @@ class TapeEngine {
   int OperandErrorRaised() const { return operandErrorRaised_; }
 
   TapeLines& tape() { return tape_; }
-  const std::string& settingsFile() const { return settingsFile_; }
 
  private:
   bool RefusalRaised() const;
