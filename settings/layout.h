@@ -60,8 +60,8 @@ inline constexpr std::string_view kGauche = "Gauche";
 
 // Reference: the base-time list as keys 0, 1, 2, ... and the base time in use.
 inline constexpr std::string_view kReferenceSection = "Reference";
-inline constexpr TextKey kEnCours{"Reference", "EnCours", "35h00"};
 inline constexpr std::string_view kDefaultBaseTime = "35h00";
+inline constexpr TextKey kEnCours{kReferenceSection, "EnCours", kDefaultBaseTime};
 std::string BaseTimeKey(int index);  // "0", "1", ...
 
 // One row per key, for documentation and for tests that walk the whole file. The numbered
