@@ -42,6 +42,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> sho
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setAccessibleName(QStringLiteral("Product information"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(2);
   panel->setGeometry(4, 4, 209, 161);
@@ -83,6 +84,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> sho
   caption->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* picture = new QLabel(infoVelt_);
   picture->setObjectName(QStringLiteral("Image2"));
+  picture->setAccessibleName(QStringLiteral("About the author"));
   picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   picture->setGeometry(5, 5, 34, 32);
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -224,7 +224,7 @@ void TCalculette::BuildGapBox(QWidget* central) {
   label3_->setObjectName(QStringLiteral("Label3"));
   label3_->setAccessibleName(QStringLiteral("Gap display switch"));
   label3_->setAccessibleDescription(QStringLiteral("On"));
-  label3_->setGeometry(28, 27, 40, 15);
+  label3_->setGeometry(28, 28, 40, 15);
 
   heureRef_ = new BaseTimeCombo(panel4_);
   heureRef_->setObjectName(QStringLiteral("HeureRef"));
@@ -234,6 +234,7 @@ void TCalculette::BuildGapBox(QWidget* central) {
   heureRef_->SetText(layout::kDefaultBaseTime);
   heureRef_->setContextMenuPolicy(Qt::NoContextMenu);
   heureRef_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+  heureRef_->lineEdit()->setAccessibleName(heureRef_->accessibleName());
 
   label1_ = new QLabel(QStringLiteral("Base time"), panel4_);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -300,6 +301,7 @@ void TCalculette::BuildMenus() {
 
   popupMenu1_ = new QMenu(this);
   popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+  popupMenu1_->setAccessibleName(QStringLiteral("Calculator commands"));
   QAction* settings = popupMenu1_->addAction(QStringLiteral("&Settings..."));
   settings->setObjectName(QStringLiteral("Rduire3"));
   settings->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -187,8 +188,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(control->geometry(), place.rect);
     }
     const std::pair<const char*, QPoint> corners[] = {
-        {"Label12", {6, 5}},   {"sousTotal", {7, 23}}, {"Label9", {5, 5}},
-        {"HeureRef", {9, 50}}, {"Label1", {72, 46}},   {"Label2", {10, 81}},
+        {"Label12", {6, 5}},  {"sousTotal", {7, 23}}, {"Label9", {5, 5}},   {"HeureRef", {9, 50}},
+        {"Label1", {72, 46}}, {"Label2", {10, 81}},   {"Label3", {28, 28}},
     };
     for (const auto& [name, corner] : corners) QCOMPARE(f->Control(name)->pos(), corner);
     QCOMPARE(f->BaseTimeBox()->width(), 56);
@@ -209,6 +210,30 @@ class MainWindowTest : public QObject {
     QVERIFY(f->Tape()->hasFocus());
     QVERIFY(!f->Control("PourCent")->isVisible());
     QVERIFY(!f->Control("Keys")->isVisible());
+  }
+
+  void onlyTheTabStopsTakeTheTabKey() {
+    f->Open();
+    struct Stop {
+      const char* name;
+      bool tabStop;
+    };
+    const Stop stops[] = {
+        {"Donnees", true},     {"HeureRef", true},     {"bitBDuree", true},
+        {"BitBtnClose", true}, {"BitBtnClear", false}, {"BitBtnAnnuler", false},
+        {"BitBtnConv", false}, {"EcartON_OFF", false}, {"Ecart", false},
+    };
+    for (const Stop& stop : stops) {
+      QVERIFY2(bool(f->Control(stop.name)->focusPolicy() & Qt::TabFocus) == stop.tabStop,
+               stop.name);
+    }
+    // bitBDuree is disabled until its window exists, so Tab passes over it.
+    QStringList chain;
+    for (int i = 0; i < 4; ++i) {
+      chain << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(chain, QStringList({"Donnees", "HeureRef", "BitBtnClose", "Donnees"}));
   }
 
   void designStateCaptionsHintsColoursAndFonts() {
@@ -276,9 +301,11 @@ class MainWindowTest : public QObject {
     for (const char* name :
          {"Donnees", "Signe", "BarreEtatPanel", "sousTotal", "BitBtnClear", "BitBtnAnnuler",
           "BitBtnConv", "bitBDuree", "BitBtnClose", "EcartON_OFF", "Label3", "HeureRef", "Ecart",
-          "itemDate", "Label1", "Label9", "Label12", "Label2"}) {
+          "itemDate", "Label1", "Label9", "Label12", "Label2", "PopupMenu1"}) {
       QVERIFY2(!f->Control(name)->accessibleName().isEmpty(), name);
     }
+    // The text field inside the base-time box is reachable on its own in the accessible tree.
+    QVERIFY(!f->BaseTimeBox()->lineEdit()->accessibleName().isEmpty());
     QTest::keyClicks(f->Tape(), "7h30+");
     QCOMPARE(f->Control("sousTotal")->accessibleDescription(), QString("7h30"));
     QCOMPARE(f->Control("Signe")->accessibleDescription(), QString("+"));

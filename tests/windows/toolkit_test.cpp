@@ -308,6 +308,10 @@ class ToolkitTest : public QObject {
     QCOMPARE(about->size(), QSize(309, 169));
     QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), QString("Product : Tarvenock"));
     QCOMPARE(about->findChild<QLabel*>("Version")->text(), QString("Version : 2.0"));
+    for (const char* name : {"Panel1", "ProgramIcon", "ProductName", "Version", "Label2", "bitOK",
+                             "InfoVelt", "Image2"}) {
+      QVERIFY2(!about->findChild<QWidget*>(name)->accessibleName().isEmpty(), name);
+    }
 
     QTest::mouseClick(about->findChild<QWidget*>("InfoVelt"), Qt::LeftButton);
     QVERIFY(f.window->helpViewer() != nullptr);
