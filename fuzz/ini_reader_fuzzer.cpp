@@ -4,21 +4,18 @@
 // the value written, the erased keys their defaults, every other key what it gave before.
 // The first byte chooses the key to write and the section to erase.
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/utf8.h"
+#include "scratch_settings.h"
 #include "settings/ini_file.h"
 #include "settings/ini_text.h"
 #include "settings/layout.h"
@@ -35,24 +32,6 @@ void Check(bool condition, const char* what) {
     std::fprintf(stderr, "ini_reader_fuzzer: %s\n", what);
     std::abort();
   }
-}
-
-// The settings file, in a folder made once; on tmpfs when there is one, so that the flush of each
-// rewrite costs nothing.
-const std::string& SettingsPath() {
-  static const std::string path = [] {
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string folder = std::string(base) + "/fuzz-ini-XXXXXX";
-    Check(mkdtemp(folder.data()) != nullptr, "mkdtemp failed");
-    // Leaves nothing behind when the run ends normally.
-    static const std::string made = folder;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(made, ec);
-    });
-    return folder + "/Quorvane.ini";
-  }();
-  return path;
 }
 
 void WriteFile(const std::string& path, std::string_view contents) {
@@ -110,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view contents(reinterpret_cast<const char*>(data) + 1, size - 1);
   CheckIntegerRule(contents);
 
-  const std::string& path = SettingsPath();
+  const std::string& path = tarvenock::fuzz::ScratchSettingsFile();
   WriteFile(path, contents);
   const IniFile ini(path);
 

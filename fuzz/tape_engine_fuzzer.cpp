@@ -5,18 +5,16 @@
 // every key the state keeps its promises: the markers hold their few values, the refusal flags are
 // clear, and the counted lines give back the tape's text.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "common/error.h"
 #include "hours/decimal_separator.h"
+#include "scratch_settings.h"
 #include "tape/key_script.h"
 #include "tape/keys.h"
 #include "tape/memory_display.h"
@@ -107,17 +105,8 @@ void Check(bool condition, const char* what) {
   }
 }
 
-const std::string& SettingsFile() {
-  static const std::string path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tape-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern + "/Quorvane.ini";
-  }();
-  return path;
-}
-
 void WriteFlags(std::uint8_t bits) {
-  std::ofstream out(SettingsFile(), std::ios::binary | std::ios::trunc);
+  std::ofstream out(fuzz::ScratchSettingsFile(), std::ios::binary | std::ios::trunc);
   out << "[Formats]\nTiers=" << (bits & 1) << "\nDecimales=" << ((bits >> 1) & 1)
       << "\nEcarts=" << ((bits >> 2) & 1) << "\nPadVirtuel=" << ((bits >> 3) & 1) << "\n";
 }
@@ -160,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   display.SetBaseTime(kBaseTimes[(setup >> 5) & 3]);
   if ((setup & 0x80) != 0) display.SetWindowPosition(-20, 40);
   OkDialogs dialogs;
-  TapeEngine engine(tape, display, dialogs, SettingsFile());
+  TapeEngine engine(tape, display, dialogs, fuzz::ScratchSettingsFile());
 
   for (std::size_t i = 1; i < size; ++i) {
     try {
