@@ -68,7 +68,8 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> sho
   bitOK_->setAccessibleName(QStringLiteral("OK"));
   bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   bitOK_->setGeometry(220, 13, 85, 25);
-  bitOK_->setAutoDefault(false);
+  // A button of the OK kind is the box's default button: Enter clicks it.
+  bitOK_->setDefault(true);
   connect(bitOK_, &QPushButton::clicked, this, &TAboutBox::bitOKClick);
 
   infoVelt_->setObjectName(QStringLiteral("InfoVelt"));

@@ -326,6 +326,13 @@ class ToolkitTest : public QObject {
     QTest::mouseClick(second->bitOK(), Qt::LeftButton);
     QTRY_VERIFY(second == nullptr);
     QVERIFY(about != nullptr);
+
+    // OK is the default button: Enter in a new box releases it too.
+    f.window->findChild<QAction*>("APropos1")->trigger();
+    QPointer<TAboutBox> third = f.window->findChildren<TAboutBox*>().back();
+    QVERIFY(third != about);
+    QTest::keyClick(third->bitOK(), Qt::Key_Return);
+    QTRY_VERIFY(third == nullptr);
   }
 };
 
