@@ -13,10 +13,10 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "common/utf8.h"
 #include "settings/ini_file.h"
 #include "settings/layout.h"
 #include "settings/settings_file.h"
+#include "settings/tape_font.h"
 #include "tape/keys.h"
 #include "windows/about_box.h"
 #include "windows/base_time_combo.h"
@@ -28,6 +28,7 @@
 #include "windows/platform_colour.h"
 #include "windows/qt_text.h"
 #include "windows/tape_edit.h"
+#include "windows/tape_font_qt.h"
 
 namespace tarvenock {
 namespace {
@@ -81,28 +82,8 @@ void TCalculette::FormCreate() {
 }
 
 void TCalculette::RestoreTapeFont() {
-  const IniFile ini(settingsFile_);
-  QFont font = donnees_->font();
-  const QColor color = ColorFromPlatform(layout::Read(ini, layout::kPoliceColor));
-  const int height = layout::Read(ini, layout::kPoliceHeight);
-  if (height != 0) font.setPixelSize(height < 0 ? -height : height);
-  const std::string name =
-      utf8::Prefix(layout::Read(ini, layout::kPoliceName), layout::kFontNameLength);
-  if (!name.empty()) font.setFamily(ToQString(name));
-  // The size comes after the height, so it decides the final height.
-  const int size = layout::Read(ini, layout::kPoliceSize);
-  if (size > 0) font.setPointSize(size);
-  // A true fsBold makes the style bold alone; the other flags only add their style.
-  if (layout::Read(ini, layout::kPoliceBold)) {
-    font.setBold(true);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-  }
-  if (layout::Read(ini, layout::kPoliceItalic)) font.setItalic(true);
-  if (layout::Read(ini, layout::kPoliceUnderline)) font.setUnderline(true);
-  if (layout::Read(ini, layout::kPoliceStrikeOut)) font.setStrikeOut(true);
-  SetTapeFont(font, color);
+  const TapeFont record = ReadTapeFont(settingsFile_, donnees_->logicalDpiY());
+  SetTapeFont(ApplyTapeFont(record, donnees_->font()), ColorFromPlatform(record.color));
 }
 
 void TCalculette::closeEvent(QCloseEvent* event) {

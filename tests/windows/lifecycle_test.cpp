@@ -112,6 +112,10 @@ class LifecycleTest : public QObject {
         {"fsBold=1\nfsUnderline=0\n", "Arial", 9, true, false, false, false},
         {"Name=Liberation Sans Narrow Condensed Extra Wide\n", longName.left(31), 9, false, false,
          false, false},
+        // Values the font cannot take keep their key's default.
+        {"Height=-2147483648\n", "Arial", 9, false, false, false, false},
+        {"Height=-20\nSize=0\n", "Arial", 9, false, false, false, false},
+        {"Size=2147483647\n", "Arial", 9, false, false, false, false},
     };
     for (const Case& c : cases) {
       WindowFixture fixture;

@@ -1,0 +1,56 @@
+#include "settings/tape_font.h"
+
+#include "common/utf8.h"
+#include "settings/ini_file.h"
+#include "settings/layout.h"
+
+namespace tarvenock {
+
+std::int64_t TapeFont::PixelHeight() const {
+  const std::int64_t wide = height;
+  return wide < 0 ? -wide : wide;
+}
+
+std::int64_t TapeFont::PixelsForPoints(std::int64_t points, int pixelsPerInch) {
+  const std::int64_t scaled = points * pixelsPerInch;  // both far below 2^31: no overflow
+  return (scaled + (scaled < 0 ? -36 : 36)) / 72;      // halves away from zero
+}
+
+TapeFont DefaultTapeFont() {
+  TapeFont font;
+  font.color = static_cast<std::uint32_t>(layout::kPoliceColor.def);
+  font.height = layout::kPoliceHeight.def;
+  font.name = std::string(layout::kPoliceName.def);
+  font.size = layout::kPoliceSize.def;
+  font.bold = layout::kPoliceBold.def;
+  font.italic = layout::kPoliceItalic.def;
+  font.underline = layout::kPoliceUnderline.def;
+  font.strikeOut = layout::kPoliceStrikeOut.def;
+  return font;
+}
+
+TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch) {
+  const IniFile ini(settingsFile);
+  TapeFont font = DefaultTapeFont();
+  // The colour is a bit pattern: every value is one.
+  font.color = static_cast<std::uint32_t>(layout::Read(ini, layout::kPoliceColor));
+
+  TapeFont stored = font;
+  stored.height = layout::Read(ini, layout::kPoliceHeight);
+  if (stored.PixelHeight() >= 1 && stored.PixelHeight() <= TapeFont::kMaxPixels) {
+    font.height = stored.height;
+  }
+  font.name = utf8::Prefix(layout::Read(ini, layout::kPoliceName), layout::kFontNameLength);
+  const std::int32_t size = layout::Read(ini, layout::kPoliceSize);
+  if (size >= 1 && TapeFont::PixelsForPoints(size, pixelsPerInch) <= TapeFont::kMaxPixels) {
+    font.size = size;
+  }
+
+  font.bold = layout::Read(ini, layout::kPoliceBold);
+  font.italic = layout::Read(ini, layout::kPoliceItalic);
+  font.underline = layout::Read(ini, layout::kPoliceUnderline);
+  font.strikeOut = layout::Read(ini, layout::kPoliceStrikeOut);
+  return font;
+}
+
+}  // namespace tarvenock

@@ -1,0 +1,44 @@
+#pragma once
+
+// The tape's font as the settings file holds it (section Police): a colour, a height in pixels
+// (negative: the height of the characters themselves), a face name, a size in points and four
+// style flags. The record knows nothing of any toolkit; the windows turn it into their own font.
+
+#include <cstdint>
+#include <string>
+
+namespace tarvenock {
+
+struct TapeFont {
+  // Font sizes a window can take: the toolkit refuses sizes of 0 or less and draws nothing but
+  // boxes above 65535 pixels.
+  static constexpr std::int64_t kMaxPixels = 0xFFFF;
+
+  std::uint32_t color = 16777215;  // platform colour value, white
+  std::int32_t height = -12;       // never 0; its magnitude is at most kMaxPixels
+  std::string name = "Arial";      // at most 31 characters; empty leaves the face as it is
+  std::int32_t size = 9;           // points, 1 or more
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+
+  // The height's magnitude in pixels, computed without overflow.
+  std::int64_t PixelHeight() const;
+  // The pixel height of a size in points on a screen of that many pixels per inch: size × ppi ÷
+  // 72, rounded to the nearest whole number.
+  static std::int64_t PixelsForPoints(std::int64_t points, int pixelsPerInch);
+
+  friend bool operator==(const TapeFont&, const TapeFont&) = default;
+};
+
+// The font a start without a settings file shows: white Arial, height -12, 9 points, plain.
+TapeFont DefaultTapeFont();
+
+// The Police keys of the settings file, each by its own rule and default (reading never fails).
+// Only what a window could not take is refused: a height of 0 or beyond kMaxPixels either way, or
+// a size of 0 or less or one whose pixels at pixelsPerInch exceed kMaxPixels, keeps that key's
+// default. The name keeps its first 31 characters.
+TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch);
+
+}  // namespace tarvenock
