@@ -3,6 +3,7 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -100,7 +101,8 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
   donnees_->setFocus();
 }
 
-TCalculette::~TCalculette() = default;
+// The controls lose the focus while QWidget's destructor runs, when this class is gone already.
+TCalculette::~TCalculette() { disconnect(focusWatch_); }
 
 void TCalculette::BuildControls() {
   auto* central = new QWidget(this);
@@ -260,6 +262,7 @@ void TCalculette::BuildGapBox(QWidget* central) {
   connect(ecartOnOff_, &QCheckBox::toggled, this, &TCalculette::EcartON_OFFClick);
   connect(label3_, &ClickableLabel::clicked, this, &TCalculette::Label3Click);
   connect(heureRef_, &BaseTimeCombo::userChanged, this, &TCalculette::HeureRefChange);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TCalculette::FocusChanged);
 }
 
 void TCalculette::BuildMenus() {

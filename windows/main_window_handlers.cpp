@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "settings/ini_file.h"
@@ -246,6 +247,19 @@ void TCalculette::HeureRefExit() {
   Guarded(dialogs_, [this] { baseTimes_->HeureRefExit(Corner()); });
 }
 
+void TCalculette::FocusChanged(QWidget* /*from*/, QWidget* to) {
+  // Leaving the box is the focus going from it to another control of this window, whatever held
+  // the focus in between: the list's popup, the menus, message boxes and other windows are windows
+  // of their own, and the menu bar holds the focus only while it is used.
+  if (to == nullptr || to->window() != this || qobject_cast<QMenuBar*>(to) != nullptr) return;
+  const auto inBox = [this](const QWidget* w) {
+    return w != nullptr && (w == heureRef_ || heureRef_->isAncestorOf(w));
+  };
+  const bool left = inBox(lastControl_) && !inBox(to);
+  lastControl_ = to;
+  if (left) HeureRefExit();
+}
+
 bool TCalculette::HeureRefKeyDown(int keyCode) {
   bool consumed = true;
   Guarded(dialogs_, [&] { consumed = baseTimes_->HeureRefKeyDown(keyCode, Corner()); });
@@ -278,13 +292,6 @@ bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
     case QEvent::Wheel:  // would step through the list, as the arrow keys would
       *consumed = true;
       return true;
-    case QEvent::FocusOut: {
-      // Opening the list or switching to another window (a message box) is not leaving the box.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) HeureRefExit();
-      *consumed = false;
-      return true;
-    }
     case QEvent::KeyPress: {
       if (resending_) return false;
       auto* key = static_cast<QKeyEvent*>(event);
