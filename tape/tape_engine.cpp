@@ -35,6 +35,16 @@ TapeEngine::TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialo
 
 void TapeEngine::SetKeys(std::string_view keys) { keys_ = keys; }
 
+std::optional<std::string> TapeEngine::LastLine() const {
+  if (tape_.Text().empty()) return std::nullopt;
+  return tape_.GetLine(tape_.LineCount() - 1);
+}
+
+void TapeEngine::SendToEntryLine(std::string_view text) {
+  tape_.PutLine(tape_.LineCount(), text);  // no entry line: nothing changes
+  keys_.assign(1, 'C');
+}
+
 char32_t TapeEngine::FormKeyPress(char32_t key) {
   if (SettingVirtualPad(settingsFile_)) key = VirtualPadKey(key);
   if (key != U'*' && key != U'+' && key != U'-' && key != U'/') keys_.assign(1, 'C');

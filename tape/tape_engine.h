@@ -11,6 +11,7 @@
 // A refusal counts as raised when the two refusal flags ORed together equal the OK code. The
 // windows' OK-only message boxes return OK however they are closed, so a refusal is always seen.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,28 @@ class TapeEngine {
   void BitBtn2Click();                     // clear last
   void BitBtn3Click();                     // clear all
 
-  // Engine operations.
+  // What the tool windows use. The last line of the tape, or nothing when the tape's text is
+  // empty (a tape ending with a line break gives the line before the break).
+  std::optional<std::string> LastLine() const;
+  // Puts text on the entry line when there is one (the tape is empty or ends with a line break),
+  // with no line break after it, and marks an operand as typed either way.
+  void SendToEntryLine(std::string_view text);
+
+  // Hidden markers: PourCent is "%" or empty, Keys is "C" or empty.
+  const std::string& PourCent() const { return pourCent_; }
+  const std::string& Keys() const { return keys_; }
+  void SetKeys(std::string_view keys);
+
+  // The undo step and the refusal flags, for tests and invariant checks.
+  const std::string& PrevSubtotal() const { return prevSubtotal_; }
+  const std::string& PrevSign() const { return prevSign_; }
+  int PercentErrorRaised() const { return percentErrorRaised_; }
+  int OperandErrorRaised() const { return operandErrorRaised_; }
+
+  TapeLines& tape() { return tape_; }
+
+ private:
+  // The steps of the handlers.
   void PushOperator(char32_t& key);
   void ApplyPending();
   void StartSubtotal();
@@ -62,19 +84,6 @@ class TapeEngine {
   std::string ForceThirds(std::string_view text) const;
   void ComputePercent();  // Enter with an operator pending and the percent marker set
 
-  // Hidden markers: PourCent is "%" or empty, Keys is "C" or empty.
-  const std::string& PourCent() const { return pourCent_; }
-  const std::string& Keys() const { return keys_; }
-  void SetKeys(std::string_view keys);  // the duration window marks its result as typed
-
-  const std::string& PrevSubtotal() const { return prevSubtotal_; }
-  const std::string& PrevSign() const { return prevSign_; }
-  int PercentErrorRaised() const { return percentErrorRaised_; }
-  int OperandErrorRaised() const { return operandErrorRaised_; }
-
-  TapeLines& tape() { return tape_; }
-
- private:
   bool RefusalRaised() const;
   void ClearRefusalFlags();
   // Refusals A and B: undo the echoed operand, then the percent message when a percentage is being
