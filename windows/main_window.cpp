@@ -3,7 +3,6 @@
 #include "windows/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -19,6 +18,7 @@
 #include "settings/layout.h"
 #include "windows/base_time_combo.h"
 #include "windows/clickable.h"
+#include "windows/focus_leave.h"
 #include "windows/fonts.h"
 #include "windows/guarded.h"
 #include "windows/help_viewer.h"
@@ -102,7 +102,7 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
 }
 
 // The controls lose the focus while QWidget's destructor runs, when this class is gone already.
-TCalculette::~TCalculette() { disconnect(focusWatch_); }
+TCalculette::~TCalculette() { delete heureRefLeave_; }
 
 void TCalculette::BuildControls() {
   auto* central = new QWidget(this);
@@ -262,7 +262,7 @@ void TCalculette::BuildGapBox(QWidget* central) {
   connect(ecartOnOff_, &QCheckBox::toggled, this, &TCalculette::EcartON_OFFClick);
   connect(label3_, &ClickableLabel::clicked, this, &TCalculette::Label3Click);
   connect(heureRef_, &BaseTimeCombo::userChanged, this, &TCalculette::HeureRefChange);
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TCalculette::FocusChanged);
+  heureRefLeave_ = new FocusLeaveWatch(heureRef_, [this] { HeureRefExit(); });
 }
 
 void TCalculette::BuildMenus() {

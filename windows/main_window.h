@@ -29,6 +29,7 @@ namespace tarvenock {
 
 class BaseTimeCombo;
 class ClickableLabel;
+class FocusLeaveWatch;
 class HelpViewer;
 class TapeEdit;
 
@@ -117,8 +118,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay {
   // The key preview: every character typed in a control of the window passes FormKeyPress, then
   // the tape's own handler or the control itself. Returns true when the event is used up.
   bool PreviewKey(QWidget* control, QKeyEvent* event);
-  // Runs HeureRefExit when the keyboard focus leaves the base-time box for another control.
-  void FocusChanged(QWidget* from, QWidget* to);
   // The base-time box's own events: key-down and the mouse wheel.
   bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
@@ -167,8 +166,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay {
   std::unique_ptr<TapeEngine> engine_;
   std::unique_ptr<BaseTimes> baseTimes_;
   bool resending_ = false;
-  QMetaObject::Connection focusWatch_;
-  QPointer<QWidget> lastControl_;  // the control of this window that last had the focus
+  // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
+  FocusLeaveWatch* heureRefLeave_ = nullptr;
 };
 
 }  // namespace tarvenock

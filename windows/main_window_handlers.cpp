@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenuBar>
 #include <QScreen>
 
 #include "settings/ini_file.h"
@@ -245,19 +244,6 @@ void TCalculette::HeureRefChange() {
 
 void TCalculette::HeureRefExit() {
   Guarded(dialogs_, [this] { baseTimes_->HeureRefExit(Corner()); });
-}
-
-void TCalculette::FocusChanged(QWidget* /*from*/, QWidget* to) {
-  // Leaving the box is the focus going from it to another control of this window, whatever held
-  // the focus in between: the list's popup, the menus, message boxes and other windows are windows
-  // of their own, and the menu bar holds the focus only while it is used.
-  if (to == nullptr || to->window() != this || qobject_cast<QMenuBar*>(to) != nullptr) return;
-  const auto inBox = [this](const QWidget* w) {
-    return w != nullptr && (w == heureRef_ || heureRef_->isAncestorOf(w));
-  };
-  const bool left = inBox(lastControl_) && !inBox(to);
-  lastControl_ = to;
-  if (left) HeureRefExit();
 }
 
 bool TCalculette::HeureRefKeyDown(int keyCode) {
