@@ -96,6 +96,7 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
 
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, dialogs_, settingsFile_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);
+  toolContext_ = WindowContext{this, &dialogs_, settingsFile_, engine_.get(), this, this};
   DescribeTape();
   Guarded(dialogs_, [this] { FormCreate(); });
   donnees_->setFocus();
@@ -186,8 +187,6 @@ void TCalculette::BuildControls() {
                              QStringLiteral("Calculate the duration of a work"), 91, true);
   bitBtnClose_ =
       CommandButton(panel3_, "BitBtnClose", QStringLiteral("&Exit"), QString(), 125, true);
-  bitBtnConv_->setEnabled(false);
-  bitBDuree_->setEnabled(false);
 
   BuildGapBox(central);
 

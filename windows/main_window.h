@@ -15,6 +15,7 @@
 #include "tape/base_times.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
+#include "windows/window_context.h"
 
 class QAction;
 class QCheckBox;
@@ -33,7 +34,7 @@ class FocusLeaveWatch;
 class HelpViewer;
 class TapeEdit;
 
-class TCalculette : public QMainWindow, public CalculatorDisplay {
+class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWindowLook {
   Q_OBJECT
  public:
   // The client area without the menu bar, and the height of the status bar inside it.
@@ -69,11 +70,18 @@ class TCalculette : public QMainWindow, public CalculatorDisplay {
   BaseTimes& baseTimes() { return *baseTimes_; }
   const std::string& settingsFile() const { return settingsFile_; }
 
-  // What the settings window changes: the tape's font and colour, the calculating area (tape and
-  // sign) and the tools panels (subtotal and gap boxes).
-  void SetTapeFont(const QFont& font, const QColor& color);
-  void SetCalcAreaColor(std::uint32_t color);
-  void SetToolsPanelsColor(std::uint32_t color);
+  // MainWindowLook, what the settings window changes: the tape's font and colour, the calculating
+  // area (tape and sign) and the tools panels (subtotal and gap boxes).
+  QFont ShownTapeFont() const override;
+  QColor ShownTapeColor() const override;
+  void SetTapeFont(const QFont& font, const QColor& color) override;
+  std::uint32_t CalcAreaColor() const override;
+  void SetCalcAreaColor(std::uint32_t color) override;
+  std::uint32_t ToolsPanelsColor() const override;
+  void SetToolsPanelsColor(std::uint32_t color) override;
+
+  // What the tool windows get of this window.
+  const WindowContext& toolContext() const { return toolContext_; }
 
   // Handlers named after their control and event.
   void FormClose();
@@ -89,11 +97,11 @@ class TCalculette : public QMainWindow, public CalculatorDisplay {
   void HeureRefExit();
   // Returns true when the key is consumed.
   bool HeureRefKeyDown(int keyCode);
-  // The commands of the tool windows; their windows come later, and their controls are disabled
+  // The commands of the tool windows. The settings window comes later; its menu items are disabled
   // until then.
   void Prfrences1Click() {}
-  void BitBtn4Click() {}
-  void bitBDureeClick() {}
+  void BitBtn4Click();
+  void bitBDureeClick();
 
   // Opens a help file of the help folder in the help viewer.
   void ShowHelp(const std::string& fileName);
@@ -165,6 +173,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay {
   QPointer<HelpViewer> helpViewer_;
   std::unique_ptr<TapeEngine> engine_;
   std::unique_ptr<BaseTimes> baseTimes_;
+  WindowContext toolContext_{};
   bool resending_ = false;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
   FocusLeaveWatch* heureRefLeave_ = nullptr;

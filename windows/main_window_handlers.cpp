@@ -136,26 +136,6 @@ void TCalculette::BitBtn3Click() {
 
 void TCalculette::DonneesMouseMove() { FocusTape(); }
 
-// ---- Recolouring -------------------------------------------------------------------------------
-
-void TCalculette::SetTapeFont(const QFont& font, const QColor& color) {
-  donnees_->setFont(font);
-  Paint(donnees_, QPalette::Text, color);
-}
-
-void TCalculette::SetCalcAreaColor(std::uint32_t color) {
-  Paint(donnees_, QPalette::Base, ColorFromPlatform(color));
-  Paint(signe_, QPalette::Window, ColorFromPlatform(color));
-}
-
-void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
-  const QColor shown = ColorFromPlatform(color);
-  Paint(panel2_, QPalette::Window, shown);
-  Paint(panel4_, QPalette::Window, shown);
-  Paint(sousTotal_, QPalette::Window, panel2_->palette().color(QPalette::Window));
-  Paint(label3_, QPalette::Window, panel4_->palette().color(QPalette::Window));
-}
-
 // ---- The displays ------------------------------------------------------------------------------
 
 std::string TCalculette::Status() const { return ToStdString(statusPanel_->text()); }

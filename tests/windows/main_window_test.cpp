@@ -227,13 +227,12 @@ class MainWindowTest : public QObject {
       QVERIFY2(bool(f->Control(stop.name)->focusPolicy() & Qt::TabFocus) == stop.tabStop,
                stop.name);
     }
-    // bitBDuree is disabled until its window exists, so Tab passes over it.
     QStringList chain;
     for (int i = 0; i < 4; ++i) {
       chain << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(chain, QStringList({"Donnees", "HeureRef", "BitBtnClose", "Donnees"}));
+    QCOMPARE(chain, QStringList({"Donnees", "HeureRef", "bitBDuree", "BitBtnClose"}));
   }
 
   void designStateCaptionsHintsColoursAndFonts() {
@@ -250,8 +249,8 @@ class MainWindowTest : public QObject {
              QString("Calculate the duration of a work"));
     QCOMPARE(f->Control<QPushButton>("BitBtnClose")->text(), QString("&Exit"));
     QCOMPARE(f->Control<QPushButton>("BitBtnClose")->toolTip(), QString());
-    QVERIFY(!f->Control<QPushButton>("BitBtnConv")->isEnabled());
-    QVERIFY(!f->Control<QPushButton>("bitBDuree")->isEnabled());
+    QVERIFY(f->Control<QPushButton>("BitBtnConv")->isEnabled());
+    QVERIFY(f->Control<QPushButton>("bitBDuree")->isEnabled());
     QCOMPARE(f->LabelText("Label12"), QString("Current subtotal"));
     QCOMPARE(f->LabelText("Label9"), QString("Gap management"));
     QCOMPARE(f->LabelText("Label1"), QString("Base time"));

@@ -1,0 +1,60 @@
+// The main window's side of its tool windows: the commands that open them, and its look as the
+// settings window reads and changes it.
+
+#include <QLabel>
+
+#include "windows/clickable.h"
+#include "windows/conversions_window.h"
+#include "windows/duration_window.h"
+#include "windows/main_window.h"
+#include "windows/platform_colour.h"
+#include "windows/tape_edit.h"
+
+namespace tarvenock {
+namespace {
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+void TCalculette::BitBtn4Click() { TFormConv::BitBtn4Click(toolContext_); }
+
+void TCalculette::bitBDureeClick() { TFormDuree::bitBDureeClick(toolContext_); }
+
+// ---- Recolouring -------------------------------------------------------------------------------
+
+QFont TCalculette::ShownTapeFont() const { return donnees_->font(); }
+
+QColor TCalculette::ShownTapeColor() const { return donnees_->palette().color(QPalette::Text); }
+
+void TCalculette::SetTapeFont(const QFont& font, const QColor& color) {
+  donnees_->setFont(font);
+  Paint(donnees_, QPalette::Text, color);
+}
+
+std::uint32_t TCalculette::CalcAreaColor() const {
+  return PlatformFromColor(donnees_->palette().color(QPalette::Base));
+}
+
+void TCalculette::SetCalcAreaColor(std::uint32_t color) {
+  Paint(donnees_, QPalette::Base, ColorFromPlatform(color));
+  Paint(signe_, QPalette::Window, ColorFromPlatform(color));
+}
+
+std::uint32_t TCalculette::ToolsPanelsColor() const {
+  return PlatformFromColor(panel2_->palette().color(QPalette::Window));
+}
+
+void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
+  const QColor shown = ColorFromPlatform(color);
+  Paint(panel2_, QPalette::Window, shown);
+  Paint(panel4_, QPalette::Window, shown);
+  Paint(sousTotal_, QPalette::Window, panel2_->palette().color(QPalette::Window));
+  Paint(label3_, QPalette::Window, panel4_->palette().color(QPalette::Window));
+}
+
+}  // namespace tarvenock

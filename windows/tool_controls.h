@@ -1,0 +1,20 @@
+#pragma once
+
+// The small controls the tool windows are made of: captions, frames and the input fields, which
+// have the tooltip background colour.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tarvenock {
+
+QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoint place);
+
+// A sunken frame around a group of fields.
+QFrame* ToolBevel(QWidget* parent, const char* name, QRect place);
+
+// A single-line field; spokenName is what a screen reader says for it.
+QLineEdit* ToolField(QWidget* parent, const char* name, const QString& spokenName, QRect place);
+
+}  // namespace tarvenock

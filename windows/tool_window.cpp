@@ -1,0 +1,130 @@
+#include "windows/tool_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
+
+#include "tape/keys.h"
+#include "windows/focus_leave.h"
+#include "windows/keystrokes.h"
+#include "windows/program_icon.h"
+
+namespace tarvenock {
+
+ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, const QString& caption,
+                       QSize clientSize)
+    : QDialog(context.mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      context_(context) {
+  setObjectName(QString::fromLatin1(objectName));
+  setWindowTitle(caption);
+  setAccessibleName(caption);
+  setWindowIcon(ProgramIcon());
+  setFixedSize(clientSize);
+  setModal(false);
+  setSizeGripEnabled(false);
+  setAttribute(Qt::WA_DeleteOnClose);
+  focusWindowWatch_ =
+      connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolWindow::FocusWindowChanged);
+}
+
+// The controls lose the focus while QWidget's destructor runs, when the window's own class is
+// gone already: nothing may call it back from then on.
+ToolWindow::~ToolWindow() {
+  disconnect(focusWindowWatch_);
+  qDeleteAll(watches_);
+}
+
+void ToolWindow::PlaceBesideMainWindow(QPoint offset) { move(context_.mainWindow->pos() + offset); }
+
+void ToolWindow::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void ToolWindow::Release() {
+  hide();
+  deleteLater();
+}
+
+void ToolWindow::WatchLeaving(QWidget* field, std::function<void()> left) {
+  watches_.append(new FocusLeaveWatch(field, std::move(left)));
+}
+
+void ToolWindow::WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler) {
+  keyHandlers_.insert(field, std::move(handler));
+  field->installEventFilter(this);
+}
+
+int ToolWindow::Left() const { return pos().x(); }
+
+int ToolWindow::Top() const { return pos().y(); }
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || resending_) return QDialog::eventFilter(watched, event);
+  const auto handler = keyHandlers_.constFind(watched);
+  if (handler == keyHandlers_.constEnd()) return QDialog::eventFilter(watched, event);
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const std::optional<char32_t> typed = KeystrokeOf(*keyEvent);
+  if (!typed) return false;
+  if (*typed == keys::kEscape) return true;
+  char32_t key = keys::kNone;
+  Guard([&] { key = (*handler)(*typed); });
+  if (key == *typed) return false;
+  if (key != keys::kNone) {
+    QKeyEvent replacement = KeyEventFor(key, keyEvent->modifiers());
+    resending_ = true;
+    QCoreApplication::sendEvent(watched, &replacement);
+    resending_ = false;
+  }
+  return true;
+}
+
+void ToolWindow::FinishControls() {
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+  buttons_ = new DefaultButtons(this);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+  // QDialog would hide the window on Escape and click an auto-default button on Enter.
+  const int key = event->key();
+  if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+  Guard([this] { FormClose(); });
+  event->accept();  // WA_DeleteOnClose releases the window
+}
+
+void ToolWindow::FocusWindowChanged(QWindow* now) {
+  if (now == nullptr) return;
+  if (now == windowHandle()) {
+    const bool back = backFromOwnBox_;
+    backFromOwnBox_ = false;
+    if (!back) Guard([this] { FormActivate(); });
+    return;
+  }
+  // Any other window: one of this window's message boxes, or somewhere else.
+  backFromOwnBox_ = showingOwnBox_;
+}
+
+int ToolWindow::OwnDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
+                                 DialogPosition position) {
+  window_.showingOwnBox_ = true;
+  const int answer = window_.context_.dialogs->Show(kind, text, buttons, position);
+  window_.showingOwnBox_ = false;
+  return answer;
+}
+
+}  // namespace tarvenock
