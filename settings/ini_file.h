@@ -31,8 +31,8 @@ class IniFile {
 
   // Sets the key, creating the file and the section when missing. A value is one line: line
   // breaks in it are stored as spaces. Names that the file cannot hold (empty, with a line
-  // break, "]" in a section, "=" in a key, blanks at their edges, a key starting with ";", "#" or
-  // "[") raise WriteError too.
+  // break, "]" in a section, "=" in a key, blanks at their edges, a key starting with ";", "#",
+  // "[" or a byte order mark) raise WriteError too.
   void WriteSettingText(std::string_view section, std::string_view key,
                         std::string_view value) const;
   void WriteSettingInteger(std::string_view section, std::string_view key,

@@ -127,6 +127,29 @@ TEST_F(IniFileTest, BlanksAroundNamesAndValuesAreDropped) {
   EXPECT_EQ(ini_.ReadSettingText("Police", ";Color", "none"), "none");
 }
 
+TEST_F(IniFileTest, AByteOrderMarkIsSkippedAtTheStartOfEveryLine) {
+  // A line must read the same wherever it stands: when erasing the section above it makes a mark
+  // line the first one, it must not turn into a header then.
+  const std::string before = "[Formats]\nTiers=0\n\xEF\xBB\xBF[Police]\n\xEF\xBB\xBFName=Courier\n";
+  WriteFile(path_, before);
+  EXPECT_EQ(ini_.ReadSettingText("Police", "Name", "none"), "Courier");
+  EXPECT_EQ(ini_.ReadSettingText("Formats", "Name", "none"), "none");
+  // The mark lines keep their bytes when another line changes, and a changed key keeps its mark.
+  ini_.WriteSettingText("Formats", "Tiers", "1");
+  ini_.WriteSettingText("Police", "Name", "Arial");
+  EXPECT_EQ(ReadFile(path_), "[Formats]\nTiers=1\n\xEF\xBB\xBF[Police]\n\xEF\xBB\xBFName=Arial\n");
+  ini_.EraseSettingSection("Formats");
+  EXPECT_EQ(ReadFile(path_), "\xEF\xBB\xBF[Police]\n\xEF\xBB\xBFName=Arial\n");
+  EXPECT_EQ(ini_.ReadSettingText("Police", "Name", "none"), "Arial");
+
+  // The fuzzer's find: a section header behind a mark, on the second line.
+  WriteFile(path_, "[Formats]\n\xEF\xBB\xBF[Police]");
+  ini_.WriteSettingText("Police", "Size", "12");
+  EXPECT_EQ(ReadFile(path_), "[Formats]\n\xEF\xBB\xBF[Police]\nSize=12\n");
+  ini_.EraseSettingSection("Formats");
+  EXPECT_EQ(ini_.ReadSettingInteger("Police", "Size", 9), 12);
+}
+
 TEST_F(IniFileTest, ReadsBothLineEndingsAndNewLinesFollowTheFile) {
   WriteFile(path_, "[Formats]\r\nTiers=0\r\n[Police]\nName=Arial\n");
   EXPECT_FALSE(ini_.ReadSettingFlag("Formats", "Tiers", true));
@@ -250,7 +273,8 @@ TEST_F(IniFileTest, NamesTheFileCannotHoldAreRefused) {
                                      {"For]mats", "Key"},
                                      {"Formats", ";Key"},
                                      {"Formats", " Key"},
-                                     {"Formats", "Key\n"}}) {
+                                     {"Formats", "Key\n"},
+                                     {"Formats", "\xEF\xBB\xBFKey"}}) {
     EXPECT_THROW(ini_.WriteSettingText(section, key, "1"), WriteError) << section << "/" << key;
   }
   EXPECT_FALSE(fs::exists(path_));
