@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 
 // Following more links than this is taken as a loop.
 constexpr int kMaxLinkDepth = 40;
-// Temporary files are named ".<file name>.XXXXXX", the X's made unique by mkostemp.
+// Temporary files are named ".<file name>.tarvenock-XXXXXX": the marker tells them from the user's
+// own files beside the settings file (a ".Quorvane.ini.backup"), and mkostemp turns the X's into
+// letters and digits.
+constexpr std::string_view kTempMarker = ".tarvenock-";
 constexpr std::string_view kTempUnique = "XXXXXX";
 
 // Closes a descriptor when it goes out of scope.
@@ -120,9 +123,19 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+bool IsAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// True for a name that mkostemp may have made from prefix and kTempUnique, and for no other.
 bool IsTempNameOf(std::string_view entry, std::string_view prefix) {
-  return entry.size() == prefix.size() + kTempUnique.size() &&
-         entry.substr(0, prefix.size()) == prefix;
+  if (entry.size() != prefix.size() + kTempUnique.size() || !entry.starts_with(prefix)) {
+    return false;
+  }
+  for (const char c : entry.substr(prefix.size())) {
+    if (!IsAsciiAlnum(c)) return false;
+  }
+  return true;
 }
 
 // Removes the temporary files that killed rewrites left in the folder. Only called with the
@@ -205,7 +218,7 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
     throw WriteError(absolute);
   }
 
-  const std::string prefix = "." + name + ".";
+  const std::string prefix = "." + name + std::string(kTempMarker);
   if (locked) RemoveStaleTempFiles(dirFd.get(), prefix);
 
   std::string tempPath = folder + "/" + prefix + std::string(kTempUnique);

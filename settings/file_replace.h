@@ -25,9 +25,10 @@ using ContentsChange =
 // Rewrites the file at path with change. The new contents go to a temporary file with a unique
 // name in the file's own folder, are flushed to the disk, get the old file's permission bits (and
 // owner, when allowed), and then replace the file by rename. When path is a symbolic link, the
-// file it points to is replaced and the link stays. Temporary files left by a rewrite that was
-// killed are removed by the next rewrite in that folder; rewrites of cooperating processes are
-// serialised by a lock on the folder.
+// file it points to is replaced and the link stays. Temporary files carry a marker of this
+// program's own in their names; those left by a rewrite that was killed are removed by the next
+// rewrite of the same file, under the folder's lock, and no other file of the folder is touched.
+// Rewrites of cooperating processes are serialised by that lock.
 //
 // Throws WriteError with the absolute path when the file cannot be written: a folder that cannot
 // be written, an existing file that may not be written by this process or that has no write

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/error.h"
 #include "tests/support/temp_dir.h"
@@ -246,10 +248,38 @@ TEST_F(IniFileTest, ARewriteKeepsThePermissionBits) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(IniFileTest, ARewriteRemovesOnlyItsOwnLeftovers) {
+  // The leftover of a killed rewrite of this file goes; files that only look alike stay.
+  const std::vector<std::string> kept = {
+      ".Quorvane.ini.backup",
+      ".Quorvane.ini.Ab12Cd",
+      ".Quorvane.ini.tarvenock-Ab12C",
+      ".Quorvane.ini.tarvenock-Ab-2Cd",
+      ".Quorvane.ini.tarvenock-Ab12Cde",
+      ".Other.ini.tarvenock-Ab12Cd",
+  };
+  for (const std::string& name : kept) WriteFile(dir_.File(name), "mine");
+  WriteFile(dir_.File(".Quorvane.ini.tarvenock-Ab12Cd"), "left by a killed rewrite");
+  ini_.WriteSettingFlag("Formats", "Tiers", false);
+  ini_.WriteSettingFlag("Formats", "Tiers", true);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> expected = kept;
+  expected.push_back("Quorvane.ini");
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  for (const std::string& name : kept) EXPECT_EQ(ReadFile(dir_.File(name)), "mine") << name;
+}
+
 TEST_F(IniFileTest, ASymbolicLinkStaysAndItsTargetIsRewritten) {
   const fs::path real = dir_.path() / "real" / "settings.ini";
   fs::create_directory(real.parent_path());
   fs::create_symlink("real/settings.ini", path_);
+  const std::string backup = (real.parent_path() / ".settings.ini.backup").string();
+  WriteFile(backup, "mine");
   // A dangling link: the file it names is created.
   ini_.WriteSettingText("Police", "Name", "Courier");
   EXPECT_TRUE(fs::is_symlink(path_));
@@ -258,6 +288,7 @@ TEST_F(IniFileTest, ASymbolicLinkStaysAndItsTargetIsRewritten) {
   EXPECT_TRUE(fs::is_symlink(path_));
   EXPECT_EQ(ReadFile(real.string()), "[Police]\nName=Courier\nSize=12\n");
   EXPECT_EQ(ini_.ReadSettingInteger("Police", "Size", 9), 12);
+  EXPECT_EQ(ReadFile(backup), "mine");
 }
 
 TEST_F(IniFileTest, AFolderAtThePathReadsAsMissingAndCannotBeWritten) {
