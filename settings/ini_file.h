@@ -2,10 +2,10 @@
 
 // The INI access object. Opening it touches nothing; every read opens, reads and closes the file,
 // every write rewrites the whole file through a temporary file in the same folder that replaces it
-// by rename (settings/file_replace.h). Section and key names match regardless of case; lines the
-// program does not know are kept (the syntax is described in settings/ini_text.h). Reading never
-// fails and never creates the file; a write that cannot be done throws WriteError with the file's
-// absolute path and leaves the old file byte for byte.
+// by rename, or in place when it cannot be replaced (settings/file_replace.h). Section and key
+// names match regardless of case; lines the program does not know are kept (the syntax is described
+// in settings/ini_text.h). Reading never fails and never creates the file; a write that cannot be
+// done throws WriteError with the file's absolute path and leaves the old file byte for byte.
 
 #include <cstdint>
 #include <string>
