@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 
 // Following more links than this is taken as a loop.
 constexpr int kMaxLinkDepth = 40;
-// Temporary files are named ".<file name>.XXXXXX", the X's made unique by mkostemp.
+// Temporary files are named ".<file name>.tarvenock-XXXXXX": the marker tells them from the user's
+// own files beside the settings file (a ".Quorvane.ini.backup"), and mkostemp turns the X's into
+// letters and digits.
+constexpr std::string_view kTempMarker = ".tarvenock-";
 constexpr std::string_view kTempUnique = "XXXXXX";
 
 // Closes a descriptor when it goes out of scope.
@@ -120,9 +123,19 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+bool IsAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// True for a name that mkostemp may have made from prefix and kTempUnique, and for no other.
 bool IsTempNameOf(std::string_view entry, std::string_view prefix) {
-  return entry.size() == prefix.size() + kTempUnique.size() &&
-         entry.substr(0, prefix.size()) == prefix;
+  if (entry.size() != prefix.size() + kTempUnique.size() || !entry.starts_with(prefix)) {
+    return false;
+  }
+  for (const char c : entry.substr(prefix.size())) {
+    if (!IsAsciiAlnum(c)) return false;
+  }
+  return true;
 }
 
 // Removes the temporary files that killed rewrites left in the folder. Only called with the
@@ -151,6 +164,86 @@ bool LockFolder(int dirFd) {
     if (errno != EINTR) return false;
   }
   return true;
+}
+
+// Writes the new contents to a temporary file named tempPrefix plus a unique part, and renames it
+// over target. Returns false, leaving nothing behind, when the replacement could not stand for the
+// existing file old: no temporary file can be made beside it (a read-only folder), or it cannot be
+// given the old file's owner and group (another user's file). Throws WriteError on any other
+// failure, or when no temporary file can be made for a file that does not exist yet.
+bool ReplaceByRename(const std::string& tempPrefix, const std::string& target,
+                     const struct stat* old, std::string_view updated,
+                     const std::string& absolute) {
+  std::string tempPath = tempPrefix + std::string(kTempUnique);
+  Descriptor tempFd(mkostemp(tempPath.data(), O_CLOEXEC));
+  if (!tempFd.valid()) {
+    if (old != nullptr) return false;
+    throw WriteError(absolute);
+  }
+  TempFileGuard guard(tempPath);
+
+  if (old != nullptr) {
+    // The new file's group may come from the folder, not from this process.
+    struct stat made {};
+    if (fstat(tempFd.get(), &made) != 0) throw WriteError(absolute);
+    if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+        fchown(tempFd.get(), old->st_uid, old->st_gid) != 0) {
+      return false;
+    }
+  }
+  const mode_t mode = old != nullptr ? (old->st_mode & 07777) : NewFileMode();
+  if (fchmod(tempFd.get(), mode) != 0 || !WriteAll(tempFd.get(), updated) ||
+      fsync(tempFd.get()) != 0 || !tempFd.Close()) {
+    throw WriteError(absolute);
+  }
+  if (rename(tempPath.c_str(), target.c_str()) != 0) throw WriteError(absolute);
+  guard.Release();
+  return true;
+}
+
+bool WriteAllAt(int fd, std::string_view data, off_t offset) {
+  while (!data.empty()) {
+    const ssize_t n = pwrite(fd, data.data(), data.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+// Rewrites the existing file old in its own inode, for when it cannot be replaced: it keeps its
+// owner, group and permission bits without any privilege. Unlike the replacement, this can be torn:
+// a crash or a kill in the middle may leave part of the new contents over part of the old. The
+// file is never truncated first. The part beyond the old size is written before any old byte is
+// overwritten, so that a full disk or a size limit fails there and leaves the old contents whole;
+// a later failure writes the old contents back as far as it can.
+void RewriteInPlace(const std::string& target, const struct stat& old, std::string_view oldContents,
+                    std::string_view updated, const std::string& absolute) {
+  // O_NONBLOCK so that a pipe swapped in since the file was read never blocks the open.
+  Descriptor fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat now {};
+  if (!fd.valid() || fstat(fd.get(), &now) != 0 || now.st_dev != old.st_dev ||
+      now.st_ino != old.st_ino) {
+    throw WriteError(absolute);
+  }
+  const auto oldSize = static_cast<off_t>(oldContents.size());
+  if (updated.size() > oldContents.size() &&
+      !WriteAllAt(fd.get(), updated.substr(oldContents.size()), oldSize)) {
+    if (ftruncate(fd.get(), oldSize) != 0) errno = 0;
+    throw WriteError(absolute);
+  }
+  if (!WriteAllAt(fd.get(), updated.substr(0, oldContents.size()), 0) ||
+      ftruncate(fd.get(), static_cast<off_t>(updated.size())) != 0 || fsync(fd.get()) != 0) {
+    if (!WriteAllAt(fd.get(), oldContents, 0) || ftruncate(fd.get(), oldSize) != 0 ||
+        fsync(fd.get()) != 0) {
+      errno = 0;
+    }
+    throw WriteError(absolute);
+  }
+  // The contents are on the disk once fsync has succeeded; closing cannot lose them.
 }
 
 }  // namespace
@@ -205,27 +298,16 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
     throw WriteError(absolute);
   }
 
-  const std::string prefix = "." + name + ".";
+  const std::string prefix = "." + name + std::string(kTempMarker);
   if (locked) RemoveStaleTempFiles(dirFd.get(), prefix);
 
-  std::string tempPath = folder + "/" + prefix + std::string(kTempUnique);
-  Descriptor tempFd(mkostemp(tempPath.data(), O_CLOEXEC));
-  if (!tempFd.valid()) throw WriteError(absolute);
-  TempFileGuard guard(tempPath);
-
-  if (exists && (st.st_uid != geteuid() || st.st_gid != getegid())) {
-    // Best effort: only a privileged process may give the file back to its owner.
-    if (fchown(tempFd.get(), st.st_uid, st.st_gid) != 0) errno = 0;
+  const struct stat* old = exists ? &st : nullptr;
+  if (ReplaceByRename(folder + "/" + prefix, target, old, *updated, absolute)) {
+    // Makes the rename itself durable; the new contents are already complete either way.
+    if (dirFd.valid()) fsync(dirFd.get());
+  } else {
+    RewriteInPlace(target, st, contents, *updated, absolute);
   }
-  const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
-  if (fchmod(tempFd.get(), mode) != 0 || !WriteAll(tempFd.get(), *updated) ||
-      fsync(tempFd.get()) != 0 || !tempFd.Close()) {
-    throw WriteError(absolute);
-  }
-  if (rename(tempPath.c_str(), target.c_str()) != 0) throw WriteError(absolute);
-  guard.Release();
-  // Makes the rename itself durable; the new contents are already complete either way.
-  if (dirFd.valid()) fsync(dirFd.get());
 }
 
 }  // namespace tarvenock::files

@@ -2,7 +2,7 @@
 
 // File access under the INI layer: reading a whole file, and rewriting one so that it is either
 // left as it was or replaced whole. A crash, a kill or a full disk in the middle of a rewrite never
-// leaves a half-written file.
+// leaves a half-written file, except on the one in-place path described at RewriteFile.
 
 #include <functional>
 #include <optional>
@@ -23,17 +23,25 @@ using ContentsChange =
     std::function<std::optional<std::string>(const std::string& contents, bool exists)>;
 
 // Rewrites the file at path with change. The new contents go to a temporary file with a unique
-// name in the file's own folder, are flushed to the disk, get the old file's permission bits (and
-// owner, when allowed), and then replace the file by rename. When path is a symbolic link, the
-// file it points to is replaced and the link stays. Temporary files left by a rewrite that was
-// killed are removed by the next rewrite in that folder; rewrites of cooperating processes are
-// serialised by a lock on the folder.
+// name in the file's own folder, are flushed to the disk, get the old file's permission bits and
+// owner, and then replace the file by rename. When path is a symbolic link, the file it points to
+// is replaced and the link stays. Temporary files carry a marker of this program's own in their
+// names; those left by a rewrite that was killed are removed by the next rewrite of the same file,
+// under the folder's lock, and no other file of the folder is touched. Rewrites of cooperating
+// processes are serialised by that lock.
 //
-// Throws WriteError with the absolute path when the file cannot be written: a folder that cannot
-// be written, an existing file that may not be written by this process or that has no write
-// permission bit at all (honoured even for a privileged process), a file that exists but cannot be
-// read, or any failure while writing. The old file is then left byte for byte and no temporary
-// file stays behind.
+// An existing, writable file that cannot be replaced so is rewritten in place instead, from
+// offset 0, then cut to its new size and flushed: when no temporary file can be made beside it (a
+// read-only folder), or when the temporary file cannot be given the old file's owner and group (a
+// user rewriting another user's writable file). A crash or a kill during that rewrite can leave
+// the file torn; a full disk leaves it whole.
+//
+// Throws WriteError with the absolute path when the file cannot be written: a missing file in a
+// folder that cannot be written, an existing file that may not be written by this process or that
+// has no write permission bit at all (honoured even for a privileged process), a file that exists
+// but cannot be read, or any failure while writing. The old file is then left byte for byte (on
+// the in-place path, as far as the disk still lets its old contents be written back) and no
+// temporary file stays behind.
 void RewriteFile(const std::string& path, const ContentsChange& change);
 
 // The absolute form of path, as write errors name it (symbolic links are not resolved).

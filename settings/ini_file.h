@@ -2,10 +2,10 @@
 
 // The INI access object. Opening it touches nothing; every read opens, reads and closes the file,
 // every write rewrites the whole file through a temporary file in the same folder that replaces it
-// by rename (settings/file_replace.h). Section and key names match regardless of case; lines the
-// program does not know are kept (the syntax is described in settings/ini_text.h). Reading never
-// fails and never creates the file; a write that cannot be done throws WriteError with the file's
-// absolute path and leaves the old file byte for byte.
+// by rename, or in place when it cannot be replaced (settings/file_replace.h). Section and key
+// names match regardless of case; lines the program does not know are kept (the syntax is described
+// in settings/ini_text.h). Reading never fails and never creates the file; a write that cannot be
+// done throws WriteError with the file's absolute path and leaves the old file byte for byte.
 
 #include <cstdint>
 #include <string>
@@ -31,8 +31,8 @@ class IniFile {
 
   // Sets the key, creating the file and the section when missing. A value is one line: line
   // breaks in it are stored as spaces. Names that the file cannot hold (empty, with a line
-  // break, "]" in a section, "=" in a key, blanks at their edges, a key starting with ";", "#" or
-  // "[") raise WriteError too.
+  // break, "]" in a section, "=" in a key, blanks at their edges, a key starting with ";", "#",
+  // "[" or a byte order mark) raise WriteError too.
   void WriteSettingText(std::string_view section, std::string_view key,
                         std::string_view value) const;
   void WriteSettingInteger(std::string_view section, std::string_view key,

@@ -37,14 +37,14 @@ struct Line {
   std::size_t valueOffset = 0;  // Key: where the value starts in text (after "=" and blanks)
 };
 
-Line Classify(std::string_view text, std::string_view ending, bool first) {
+Line Classify(std::string_view text, std::string_view ending) {
   Line line;
   line.text = text;
   line.ending = ending;
+  // The mark is skipped on every line, not only on the first: erasing lines above one must not
+  // change what it reads as.
   std::string_view body = text;
-  if (first && body.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    body.remove_prefix(kByteOrderMark.size());
-  }
+  if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
   const std::string_view trimmed = Trim(body);
   if (trimmed.empty()) {
     line.kind = LineKind::Blank;
@@ -91,15 +91,13 @@ class LineReader {
       ending = contents_.substr(end, newline + 1 - end);
       pos_ = newline + 1;
     }
-    *line = Classify(text, ending, first_);
-    first_ = false;
+    *line = Classify(text, ending);
     return true;
   }
 
  private:
   std::string_view contents_;
   std::size_t pos_ = 0;
-  bool first_ = true;
 };
 
 std::vector<Line> SplitLines(std::string_view contents) {
@@ -262,7 +260,7 @@ bool IsWritableSection(std::string_view section) {
 }
 
 bool IsWritableKey(std::string_view key) {
-  if (key.empty() || Trim(key) != key) return false;
+  if (key.empty() || Trim(key) != key || key.starts_with(kByteOrderMark)) return false;
   if (key.front() == ';' || key.front() == '#' || key.front() == '[') return false;
   return key.find_first_of("=\r\n") == std::string_view::npos;
 }

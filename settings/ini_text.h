@@ -5,7 +5,7 @@
 //
 // The syntax:
 // - Lines end with "\n" or "\r\n"; a last line may lack its ending. A UTF-8 byte order mark at the
-//   very start is skipped.
+//   start of a line is skipped, on every line, so that a line reads the same wherever it stands.
 // - Blanks are spaces and tabs. A line whose first non-blank character is ";" or "#" is a comment.
 // - "[name]" (blanks allowed around it and around the name) starts a section; text after the "]"
 //   is ignored. A line starting with "[" but holding no "]" is no section line.
@@ -44,7 +44,7 @@ std::string StoredValue(std::string_view value);
 
 // True when the names can be written as a section and a key: not empty, no line break, and
 // nothing that the syntax above would read differently ("]" in a section, "=" in a key, blanks at
-// the edges, a key that starts like a comment or a section).
+// the edges, a key that starts like a comment or a section or with a byte order mark).
 bool IsWritableSection(std::string_view section);
 bool IsWritableKey(std::string_view key);
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/error.h"
 #include "tests/support/temp_dir.h"
@@ -127,6 +129,29 @@ TEST_F(IniFileTest, BlanksAroundNamesAndValuesAreDropped) {
   EXPECT_EQ(ini_.ReadSettingText("Police", ";Color", "none"), "none");
 }
 
+TEST_F(IniFileTest, AByteOrderMarkIsSkippedAtTheStartOfEveryLine) {
+  // A line must read the same wherever it stands: when erasing the section above it makes a mark
+  // line the first one, it must not turn into a header then.
+  const std::string before = "[Formats]\nTiers=0\n\xEF\xBB\xBF[Police]\n\xEF\xBB\xBFName=Courier\n";
+  WriteFile(path_, before);
+  EXPECT_EQ(ini_.ReadSettingText("Police", "Name", "none"), "Courier");
+  EXPECT_EQ(ini_.ReadSettingText("Formats", "Name", "none"), "none");
+  // The mark lines keep their bytes when another line changes, and a changed key keeps its mark.
+  ini_.WriteSettingText("Formats", "Tiers", "1");
+  ini_.WriteSettingText("Police", "Name", "Arial");
+  EXPECT_EQ(ReadFile(path_), "[Formats]\nTiers=1\n\xEF\xBB\xBF[Police]\n\xEF\xBB\xBFName=Arial\n");
+  ini_.EraseSettingSection("Formats");
+  EXPECT_EQ(ReadFile(path_), "\xEF\xBB\xBF[Police]\n\xEF\xBB\xBFName=Arial\n");
+  EXPECT_EQ(ini_.ReadSettingText("Police", "Name", "none"), "Arial");
+
+  // The fuzzer's find: a section header behind a mark, on the second line.
+  WriteFile(path_, "[Formats]\n\xEF\xBB\xBF[Police]");
+  ini_.WriteSettingText("Police", "Size", "12");
+  EXPECT_EQ(ReadFile(path_), "[Formats]\n\xEF\xBB\xBF[Police]\nSize=12\n");
+  ini_.EraseSettingSection("Formats");
+  EXPECT_EQ(ini_.ReadSettingInteger("Police", "Size", 9), 12);
+}
+
 TEST_F(IniFileTest, ReadsBothLineEndingsAndNewLinesFollowTheFile) {
   WriteFile(path_, "[Formats]\r\nTiers=0\r\n[Police]\nName=Arial\n");
   EXPECT_FALSE(ini_.ReadSettingFlag("Formats", "Tiers", true));
@@ -223,10 +248,38 @@ TEST_F(IniFileTest, ARewriteKeepsThePermissionBits) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(IniFileTest, ARewriteRemovesOnlyItsOwnLeftovers) {
+  // The leftover of a killed rewrite of this file goes; files that only look alike stay.
+  const std::vector<std::string> kept = {
+      ".Quorvane.ini.backup",
+      ".Quorvane.ini.Ab12Cd",
+      ".Quorvane.ini.tarvenock-Ab12C",
+      ".Quorvane.ini.tarvenock-Ab-2Cd",
+      ".Quorvane.ini.tarvenock-Ab12Cde",
+      ".Other.ini.tarvenock-Ab12Cd",
+  };
+  for (const std::string& name : kept) WriteFile(dir_.File(name), "mine");
+  WriteFile(dir_.File(".Quorvane.ini.tarvenock-Ab12Cd"), "left by a killed rewrite");
+  ini_.WriteSettingFlag("Formats", "Tiers", false);
+  ini_.WriteSettingFlag("Formats", "Tiers", true);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> expected = kept;
+  expected.push_back("Quorvane.ini");
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  for (const std::string& name : kept) EXPECT_EQ(ReadFile(dir_.File(name)), "mine") << name;
+}
+
 TEST_F(IniFileTest, ASymbolicLinkStaysAndItsTargetIsRewritten) {
   const fs::path real = dir_.path() / "real" / "settings.ini";
   fs::create_directory(real.parent_path());
   fs::create_symlink("real/settings.ini", path_);
+  const std::string backup = (real.parent_path() / ".settings.ini.backup").string();
+  WriteFile(backup, "mine");
   // A dangling link: the file it names is created.
   ini_.WriteSettingText("Police", "Name", "Courier");
   EXPECT_TRUE(fs::is_symlink(path_));
@@ -235,6 +288,7 @@ TEST_F(IniFileTest, ASymbolicLinkStaysAndItsTargetIsRewritten) {
   EXPECT_TRUE(fs::is_symlink(path_));
   EXPECT_EQ(ReadFile(real.string()), "[Police]\nName=Courier\nSize=12\n");
   EXPECT_EQ(ini_.ReadSettingInteger("Police", "Size", 9), 12);
+  EXPECT_EQ(ReadFile(backup), "mine");
 }
 
 TEST_F(IniFileTest, AFolderAtThePathReadsAsMissingAndCannotBeWritten) {
@@ -250,7 +304,8 @@ TEST_F(IniFileTest, NamesTheFileCannotHoldAreRefused) {
                                      {"For]mats", "Key"},
                                      {"Formats", ";Key"},
                                      {"Formats", " Key"},
-                                     {"Formats", "Key\n"}}) {
+                                     {"Formats", "Key\n"},
+                                     {"Formats", "\xEF\xBB\xBFKey"}}) {
     EXPECT_THROW(ini_.WriteSettingText(section, key, "1"), WriteError) << section << "/" << key;
   }
   EXPECT_FALSE(fs::exists(path_));
