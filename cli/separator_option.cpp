@@ -25,7 +25,6 @@ constexpr Range kInvisible[] = {
     {0x007F, 0x00A0},    // delete, the C1 controls, no-break space
     {0x00AD, 0x00AD},    // soft hyphen
     {0x0300, 0x036F},    // combining diacritical marks
-    {0x034F, 0x034F},    // combining grapheme joiner
     {0x061C, 0x061C},    // Arabic letter mark
     {0x115F, 0x1160},    // Hangul fillers
     {0x1680, 0x1680},    // Ogham space mark
