@@ -1,8 +1,10 @@
 #include "cli/arguments.h"
 
 #include <charconv>
+#include <string_view>
 
-#include "common/utf8.h"
+#include "cli/commands.h"
+#include "cli/separator_option.h"
 
 namespace tarvenock::cli {
 
@@ -12,6 +14,7 @@ const char* const kUsage =
     "       tarvenock-cli clock TEXT         is TEXT a clock time?\n"
     "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time TEXT]\n"
     "                          [--answer yes|no] KEYS\n"
+    "       tarvenock-cli --help | -h | --version\n"
     "options for every command: --json, --separator C\n";
 
 namespace {
@@ -35,12 +38,51 @@ WindowCorner ParseWindow(const std::string& text) {
           ParseCoordinate(text.substr(comma + 1), text)};
 }
 
-char32_t ParseSeparator(const std::string& text) {
-  const std::u32string decoded = utf8::Decode(text);
-  if (decoded.size() != 1 || decoded[0] == utf8::kReplacement) {
-    throw UsageError("--separator expects one character, not '" + text + "'");
+bool ParseAnswer(const std::string& text) {
+  if (text != "yes" && text != "no") {
+    throw UsageError("--answer expects yes or no, not '" + text + "'");
   }
-  return decoded[0];
+  return text == "yes";
+}
+
+struct Option {
+  std::string_view name;
+  std::string_view onlyFor;  // the one command that takes it; empty: every command
+  bool takesValue;           // false for a flag, which apply sees with a null value
+  void (*apply)(Arguments& parsed, const std::string* value);
+};
+
+constexpr Option kOptions[] = {
+    {"--json", "", false, [](Arguments& parsed, const std::string*) { parsed.json = true; }},
+    {"--separator", "", true,
+     [](Arguments& parsed, const std::string* value) {
+       parsed.separator = ParseSeparator(*value);
+     }},
+    {"--ini", "tape", true,
+     [](Arguments& parsed, const std::string* value) { parsed.ini = *value; }},
+    {"--window", "tape", true,
+     [](Arguments& parsed, const std::string* value) { parsed.window = ParseWindow(*value); }},
+    {"--base-time", "tape", true,
+     [](Arguments& parsed, const std::string* value) { parsed.baseTime = *value; }},
+    {"--answer", "tape", true,
+     [](Arguments& parsed, const std::string* value) { parsed.answerYes = ParseAnswer(*value); }},
+};
+
+// Any option's name, for any command: a value that reads like one is most likely a value left out.
+bool IsOptionName(std::string_view text) {
+  for (const Option& option : kOptions) {
+    if (option.name == text) return true;
+  }
+  return false;
+}
+
+const Option* FindOption(std::string_view command, std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name && (option.onlyFor.empty() || option.onlyFor == command)) {
+      return &option;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -49,37 +91,27 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   if (args.empty()) throw UsageError("no command given");
   Arguments parsed;
   parsed.command = args[0];
-  if (parsed.command != "calc" && parsed.command != "convert" && parsed.command != "clock" &&
-      parsed.command != "tape") {
+  if (FindCommand(parsed.command) == nullptr) {
     throw UsageError("unknown command '" + parsed.command + "'");
   }
-  const bool tape = parsed.command == "tape";
 
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-      return args[++i];
-    };
-    if (arg == "--json") {
-      parsed.json = true;
-    } else if (arg == "--separator") {
-      parsed.separator = ParseSeparator(value());
-    } else if (tape && arg == "--ini") {
-      parsed.ini = value();
-    } else if (tape && arg == "--window") {
-      parsed.window = ParseWindow(value());
-    } else if (tape && arg == "--base-time") {
-      parsed.baseTime = value();
-    } else if (tape && arg == "--answer") {
-      const std::string& answer = value();
-      if (answer != "yes" && answer != "no") {
-        throw UsageError("--answer expects yes or no, not '" + answer + "'");
-      }
-      parsed.answerYes = answer == "yes";
-    } else {
+    const Option* option = FindOption(parsed.command, arg);
+    if (option == nullptr) {
       parsed.operands.push_back(arg);
+      continue;
     }
+    if (!option->takesValue) {
+      option->apply(parsed, nullptr);
+      continue;
+    }
+    if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+    const std::string& value = args[++i];
+    if (IsOptionName(value)) {
+      throw UsageError(arg + " needs a value, not the option " + value);
+    }
+    option->apply(parsed, &value);
   }
   return parsed;
 }

@@ -21,7 +21,7 @@ struct WindowCorner {
 };
 
 struct Arguments {
-  std::string command;  // calc, convert, clock or tape
+  std::string command;  // one of kCommands (cli/commands.h)
   bool json = false;
   std::optional<char32_t> separator;
   // tape only
@@ -33,7 +33,8 @@ struct Arguments {
   std::vector<std::string> operands;
 };
 
-// Throws UsageError for an unknown command, a missing or malformed option value.
+// Throws UsageError for an unknown command, an option without its value (the end of the line, or
+// another option's name where the value should be) or with a malformed one.
 Arguments ParseArguments(const std::vector<std::string>& args);
 
 extern const char* const kUsage;

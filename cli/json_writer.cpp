@@ -2,37 +2,48 @@
 
 #include <cstdio>
 
+#include "common/utf8.h"
+
 namespace tarvenock::cli {
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (byte < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-          out += escaped;
-        } else {
-          out += c;
-        }
+  for (std::size_t pos = 0; pos < text.size();) {
+    const utf8::Step step = utf8::DecodeStep(text, pos);
+    if (!step.valid) {
+      // A command line can carry any bytes; the output must stay UTF-8 whatever came in.
+      utf8::Append(out, utf8::kReplacement);
+    } else if (step.length > 1) {
+      out.append(text.substr(pos, step.length));
+    } else {
+      const char c = text[pos];
+      switch (c) {
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+          } else {
+            out += c;
+          }
+      }
     }
+    pos += step.length;
   }
   return out + "\"";
 }

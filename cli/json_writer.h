@@ -8,7 +8,8 @@
 
 namespace tarvenock::cli {
 
-// text as a JSON string literal, quotes included; UTF-8 passes through, controls are escaped.
+// text as a JSON string literal, quotes included: well-formed UTF-8 passes through, each maximal
+// ill-formed subpart becomes U+FFFD, controls are escaped.
 std::string JsonString(std::string_view text);
 
 // Builds {"key":value,...} in the order the fields are added.

@@ -109,7 +109,9 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream&) {
   if (args.operands.size() != 1) throw UsageError("tape expects one KEYS argument");
   std::vector<KeyAction> actions;
   try {
-    actions = ParseKeyScript(args.operands[0]);
+    // A broken byte sequence is a key like any other: it types U+FFFD, which the tape refuses
+    // with its message, once per maximal ill-formed subpart.
+    actions = ParseKeyScript(utf8::Scrub(args.operands[0]));
   } catch (const std::invalid_argument& error) {
     throw UsageError(error.what());
   }

@@ -1,7 +1,11 @@
 // Runs tarvenock-cli on every case of the data files given on the command line of the build:
 //   $ ARGS...          the command line (blank-separated; '...' quotes a blank or an empty text;
-//                      @DATA@ stands for the folder of the data files)
-//   expected output    every line up to the status line
+//                      \xHH is the byte HH and \\ a backslash, in quotes or not; @DATA@ stands
+//                      for the folder of the data files)
+//   expected output    every line up to the status line; @VERSION@ stands for the version
+//   2> line            a line of standard error; when a case has none, standard error is not
+//                      compared, except that a usage error (status 2) must print exactly one
+//                      line there, "tarvenock-cli: ..."
 //   ? N                the exit status
 // Lines starting with # and blank lines between cases are ignored.
 
@@ -10,6 +14,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -23,18 +28,37 @@ struct CliCase {
   std::string name;   // file stem and line, as the test's name
   std::vector<std::string> args;
   std::string expected;
+  std::string expectedErr;
+  bool checksErr = false;
   int status = 0;
 };
 
 void PrintTo(const CliCase& c, std::ostream* os) { *os << c.where; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> args;
   std::string current;
   bool inWord = false;
   bool quoted = false;
-  for (char c : line) {
-    if (quoted) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '\\' && i + 1 < line.size() && line[i + 1] == '\\') {
+      current += '\\';
+      inWord = true;
+      ++i;
+    } else if (c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' &&
+               HexDigit(line[i + 2]) >= 0 && HexDigit(line[i + 3]) >= 0) {
+      current += static_cast<char>(HexDigit(line[i + 2]) * 16 + HexDigit(line[i + 3]));
+      inWord = true;
+      i += 3;
+    } else if (quoted) {
       if (c == '\'') {
         quoted = false;
       } else {
@@ -56,6 +80,14 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
   return args;
 }
 
+std::string Substituted(std::string text, const std::string& name, const std::string& value) {
+  for (auto at = text.find(name); at != std::string::npos;
+       at = text.find(name, at + value.size())) {
+    text.replace(at, name.size(), value);
+  }
+  return text;
+}
+
 std::vector<CliCase> LoadCases(const std::string& path) {
   std::vector<CliCase> cases;
   std::ifstream in(path);
@@ -69,7 +101,7 @@ std::vector<CliCase> LoadCases(const std::string& path) {
         const auto slash = path.find_last_of('/');
         const std::string stem = path.substr(slash + 1, path.rfind('.') - slash - 1);
         cases.push_back({path + ":" + std::to_string(number), stem + "_" + std::to_string(number),
-                         SplitCommandLine(line.substr(2)), "", 0});
+                         SplitCommandLine(line.substr(2)), "", "", false, 0});
         open = &cases.back();
       }
       continue;
@@ -77,8 +109,11 @@ std::vector<CliCase> LoadCases(const std::string& path) {
     if (line.rfind("? ", 0) == 0) {
       open->status = std::stoi(line.substr(2));
       open = nullptr;
+    } else if (line.rfind("2> ", 0) == 0) {
+      open->expectedErr += line.substr(3) + "\n";
+      open->checksErr = true;
     } else {
-      open->expected += line + "\n";
+      open->expected += Substituted(line, "@VERSION@", TARVENOCK_VERSION) + "\n";
     }
   }
   return cases;
@@ -94,13 +129,26 @@ std::vector<CliCase> AllCases() {
   return all;
 }
 
-// Runs the program with args; returns its exit status and fills out with its standard output.
-int RunProgram(const std::vector<std::string>& args, std::string* out) {
+// Everything readable on fd until its end.
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, n);
+  return text;
+}
+
+// Runs the program with args; returns its exit status and fills out and err with its standard
+// output and error. Standard error goes to a file, so that neither pipe can fill up and block.
+int RunProgram(const std::vector<std::string>& args, std::string* out, std::string* err) {
   std::array<int, 2> pipeFds{};
   if (pipe(pipeFds.data()) != 0) return -1;
+  FILE* errFile = std::tmpfile();
+  if (errFile == nullptr) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(pipeFds[1], STDOUT_FILENO);
+    dup2(fileno(errFile), STDERR_FILENO);
     close(pipeFds[0]);
     close(pipeFds[1]);
     std::vector<char*> argv;
@@ -118,12 +166,13 @@ int RunProgram(const std::vector<std::string>& args, std::string* out) {
     _exit(127);
   }
   close(pipeFds[1]);
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) out->append(buffer, n);
+  *out = ReadAll(pipeFds[0]);
   close(pipeFds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  std::rewind(errFile);
+  *err = ReadAll(fileno(errFile));
+  std::fclose(errFile);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -132,9 +181,16 @@ class CliCases : public ::testing::TestWithParam<CliCase> {};
 TEST_P(CliCases, PrintsExpectedOutputAndStatus) {
   const CliCase& c = GetParam();
   std::string out;
-  const int status = RunProgram(c.args, &out);
+  std::string err;
+  const int status = RunProgram(c.args, &out, &err);
   EXPECT_EQ(out, c.expected) << c.where;
   EXPECT_EQ(status, c.status) << c.where;
+  if (c.checksErr) {
+    EXPECT_EQ(err, c.expectedErr) << c.where;
+  } else if (c.status == 2) {
+    EXPECT_EQ(err.rfind("tarvenock-cli: ", 0), 0u) << c.where << ": " << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << c.where << ": one line expected, got " << err;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, CliCases, ::testing::ValuesIn(AllCases()),
