@@ -12,6 +12,8 @@ const char* const kUsage =
     "usage: tarvenock-cli calc A OP B        OP one of + - x /\n"
     "       tarvenock-cli convert TEXT       7h30 <-> 7,50\n"
     "       tarvenock-cli clock TEXT         is TEXT a clock time?\n"
+    "       tarvenock-cli duration START END [DAYS]\n"
+    "                                        END + 24h00 x DAYS - START\n"
     "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time TEXT]\n"
     "                          [--answer yes|no] KEYS\n"
     "       tarvenock-cli --help | -h | --version\n"

@@ -14,6 +14,7 @@ int RunCalc(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunConvert(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunClock(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunTape(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunDuration(const Arguments& args, std::ostream& out, std::ostream& err);
 
 using CommandRunner = int (*)(const Arguments&, std::ostream& out, std::ostream& err);
 
@@ -24,10 +25,8 @@ struct Command {
 
 // Every subcommand; a new one needs its entry here, its Run function and its usage line.
 inline constexpr Command kCommands[] = {
-    {"calc", RunCalc},
-    {"convert", RunConvert},
-    {"clock", RunClock},
-    {"tape", RunTape},
+    {"calc", RunCalc},         {"convert", RunConvert}, {"clock", RunClock},
+    {"duration", RunDuration}, {"tape", RunTape},
 };
 
 // The entry named name, or nullptr.
