@@ -118,7 +118,7 @@ TEST(CentredPosition, HalvesTowardZero) {
 TEST_F(LayoutTest, SaveWindowPositionWritesTopThenLeft) {
   testing::RecordingDialogs dialogs;
   layout::SaveWindowPosition(path_, 120, -8, dialogs);
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(ReadFile(path_), "[Position]\nHaut=120\nGauche=-8\n");
 }
 
@@ -128,11 +128,11 @@ TEST_F(LayoutTest, AFailedSaveShowsTheMessageAndGoesNoFurther) {
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
   testing::RecordingDialogs dialogs;
   EXPECT_NO_THROW(layout::SaveWindowPosition(path_, 100, 200, dialogs));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Information);
-  EXPECT_EQ(dialogs.shown[0].text, "Full or readonly drive :\r\ncan't save your settings.");
-  EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
-  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(235, 143));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Information);
+  EXPECT_EQ(dialogs.shown()[0].text, "Full or readonly drive :\r\ncan't save your settings.");
+  EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::Ok);
+  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(235, 143));
   EXPECT_EQ(ReadFile(path_), before);
 }
 

@@ -93,7 +93,7 @@ TEST_F(BaseTimesTest, LoadsFromTheFirstKeyUpToTheFirstMissingOrEmptyOne) {
     EXPECT_EQ(fresh.entries, c.expected) << "the box mirrors the list";
     EXPECT_EQ(fresh.text, "35h00") << "loading leaves the box's text alone";
   }
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST(AsksToSaveBaseTime, HoursLetterThirdFromTheEnd) {
@@ -121,11 +121,11 @@ TEST_F(BaseTimesTest, ChangeAsksAndAddsOnYesOnly) {
   box.text = "7h30";
   dialogs.answers = {kDialogNo};
   times.HeureRefChange(kWindow);
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Custom);
-  EXPECT_EQ(dialogs.shown[0].text, "Save this base time ?");
-  EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::YesNo);
-  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(165, 340));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Custom);
+  EXPECT_EQ(dialogs.shown()[0].text, "Save this base time ?");
+  EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::YesNo);
+  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(165, 340));
   EXPECT_EQ(box.entries, std::vector<std::string>{"35h00"});
 
   times.HeureRefChange(kWindow);  // Yes
@@ -138,7 +138,7 @@ TEST_F(BaseTimesTest, ChangeAsksAndAddsOnYesOnly) {
   // Chosen from the list: no question.
   box.selected = 1;
   times.HeureRefChange(kWindow);
-  EXPECT_EQ(dialogs.shown.size(), 4u);
+  EXPECT_EQ(dialogs.shown().size(), 4u);
   EXPECT_FALSE(std::filesystem::exists(Ini())) << "adding writes nothing";
 }
 
@@ -159,7 +159,7 @@ TEST_F(BaseTimesTest, ExitWritesTheListInOrderAndLeavesHigherKeys) {
   EXPECT_EQ(Key("Reference", "3"), "x");
   EXPECT_EQ(Key("Reference", "4"), "keep");
   EXPECT_EQ(Key("Reference", "EnCours"), "9h00") << "the box's text is not written here";
-  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
 TEST_F(BaseTimesTest, ExitOnAReadOnlyFileShowsTheMessageOnce) {
@@ -168,11 +168,11 @@ TEST_F(BaseTimesTest, ExitOnAReadOnlyFileShowsTheMessageOnce) {
   BaseTimes times(box, dialogs, Ini());
   times.LoadBaseTimes();
   times.HeureRefExit(kWindow);
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Information);
-  EXPECT_EQ(dialogs.shown[0].text, "Full or readonly drive :\r\ncan't save your settings.");
-  EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
-  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(160, 243));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Information);
+  EXPECT_EQ(dialogs.shown()[0].text, "Full or readonly drive :\r\ncan't save your settings.");
+  EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::Ok);
+  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(160, 243));
   EXPECT_EQ(ReadFile(Ini()), "[Reference]\n0=7h30\n1=39h00\n");
 }
 
@@ -183,7 +183,7 @@ TEST_F(BaseTimesTest, EveryKeyDownButDeleteIsConsumedSilently) {
   for (int key : {37, 38, 39, 40, 36, 35, 33, 34, 115, 13, 8, 65, 0}) {
     EXPECT_TRUE(times.HeureRefKeyDown(key, kWindow)) << key;
   }
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(box.entries.size(), 2u);
 }
 
@@ -192,11 +192,11 @@ TEST_F(BaseTimesTest, DeleteKeepsTheLastEntry) {
   times.LoadBaseTimes();
   box.selected = 0;
   EXPECT_TRUE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Custom);
-  EXPECT_EQ(dialogs.shown[0].text, "The droplist must have\r\na value at least");
-  EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
-  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(180, 340));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Custom);
+  EXPECT_EQ(dialogs.shown()[0].text, "The droplist must have\r\na value at least");
+  EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::Ok);
+  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(180, 340));
   EXPECT_EQ(box.entries, std::vector<std::string>{"35h00"});
   EXPECT_EQ(box.text, "35h00");
 }
@@ -210,10 +210,10 @@ TEST_F(BaseTimesTest, DeleteAnsweredNoChangesNothing) {
   box.text = "7h30";
   dialogs.answers = {kDialogNo};
   EXPECT_TRUE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, "Delete this base time ?");
-  EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::YesNo);
-  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(165, 340));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "Delete this base time ?");
+  EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::YesNo);
+  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(165, 340));
   EXPECT_EQ(box.entries, (std::vector<std::string>{"39h00", "7h30"}));
   EXPECT_EQ(box.text, "7h30");
   EXPECT_EQ(ReadFile(Ini()), content);
@@ -232,7 +232,7 @@ TEST_F(BaseTimesTest, DeleteAnsweredYesRemovesTheChosenEntryAndErasesTheSection)
   EXPECT_EQ(Key("Reference", "0"), "<missing>");
   EXPECT_EQ(Key("Reference", "EnCours"), "<missing>");
   EXPECT_EQ(Key("Formats", "Ecarts"), "1");
-  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(BaseTimesTest, DeleteOnAReadOnlyFileIsConsumedWithoutMessage) {
@@ -242,7 +242,7 @@ TEST_F(BaseTimesTest, DeleteOnAReadOnlyFileIsConsumedWithoutMessage) {
   times.LoadBaseTimes();
   box.selected = 0;
   EXPECT_TRUE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow));
-  EXPECT_EQ(dialogs.shown.size(), 1u) << "only the question";
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "only the question";
   EXPECT_EQ(box.entries, std::vector<std::string>{"7h30"});
   EXPECT_EQ(box.text, " 35h00");
   EXPECT_EQ(ReadFile(Ini()), "[Reference]\n0=7h30\n1=39h00\n");
@@ -253,7 +253,7 @@ TEST_F(BaseTimesTest, GapSwitchWritesTheFlagAndNamesTheState) {
   EXPECT_EQ(Key("Formats", "Ecarts"), "0");
   EXPECT_EQ(EcartON_OFFClick(Ini(), true, " Off", dialogs, kWindow), " On");
   EXPECT_EQ(Key("Formats", "Ecarts"), "1");
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.shown().empty());
 
   const GapLabelClick off = Label3Click(true);
   EXPECT_EQ(off.label, " Off");
@@ -267,10 +267,10 @@ TEST_F(BaseTimesTest, GapSwitchOnAReadOnlyFileKeepsTheLabel) {
   WriteFile(Ini(), "[Formats]\nEcarts=1\n");
   MakeReadOnly(Ini());
   EXPECT_EQ(EcartON_OFFClick(Ini(), false, " On", dialogs, kWindow), " On");
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Information);
-  EXPECT_EQ(dialogs.shown[0].text, "Full or readonly drive :\r\ncan't save your settings.");
-  EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(160, 243));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Information);
+  EXPECT_EQ(dialogs.shown()[0].text, "Full or readonly drive :\r\ncan't save your settings.");
+  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(160, 243));
   EXPECT_EQ(Key("Formats", "Ecarts"), "1");
 }
 

@@ -44,7 +44,7 @@ TEST(FilterEntryCharTest, LetsThroughWhatWritesHoursAndNumbers) {
     EXPECT_EQ(FilterEntryChar(key, dialogs, 10, 20), key) << utf8::Encode(key);
   }
   EXPECT_EQ(FilterEntryChar(U'.', dialogs, 10, 20), U',');
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST(FilterEntryCharTest, RefusesEverythingElseWithTheCharacterNamed) {
@@ -53,11 +53,11 @@ TEST(FilterEntryCharTest, RefusesEverythingElseWithTheCharacterNamed) {
                        keys::kTimes, U'\u20AC'}) {
     RecordingDialogs dialogs;
     EXPECT_EQ(FilterEntryChar(key, dialogs, 10, 20), keys::kNone);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Custom);
-    EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
-    EXPECT_EQ(dialogs.shown[0].text, Refusal(utf8::Encode(key)));
-    EXPECT_EQ(dialogs.shown[0].position, DialogPosition::At(10, 20));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Custom);
+    EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::Ok);
+    EXPECT_EQ(dialogs.shown()[0].text, Refusal(utf8::Encode(key)));
+    EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(10, 20));
   }
 }
 
@@ -68,8 +68,8 @@ TEST(FilterEntryCharTest, FollowsTheSeparatorOfTheMoment) {
     EXPECT_EQ(FilterEntryChar(U'.', dialogs, 0, 0), U'.');
     EXPECT_EQ(FilterEntryChar(U',', dialogs, 0, 0), keys::kNone);
   }
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, Refusal(","));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, Refusal(","));
 }
 
 TEST(FilterEntryCharTest, AnAxisAtANegativeCoordinateKeepsTheDefault) {
@@ -78,10 +78,10 @@ TEST(FilterEntryCharTest, AnAxisAtANegativeCoordinateKeepsTheDefault) {
   FilterEntryChar(U'x', dialogs, -5, 30);
   FilterEntryChar(U'x', dialogs, 40, -1);
   FilterEntryChar(U'x', dialogs, 0, 0);
-  ASSERT_EQ(dialogs.shown.size(), 3u);
-  EXPECT_EQ(dialogs.shown[0].position, (DialogPosition{std::nullopt, 30}));
-  EXPECT_EQ(dialogs.shown[1].position, (DialogPosition{40, std::nullopt}));
-  EXPECT_EQ(dialogs.shown[2].position, DialogPosition::At(0, 0));
+  ASSERT_EQ(dialogs.shown().size(), 3u);
+  EXPECT_EQ(dialogs.shown()[0].position, (DialogPosition{std::nullopt, 30}));
+  EXPECT_EQ(dialogs.shown()[1].position, (DialogPosition{40, std::nullopt}));
+  EXPECT_EQ(dialogs.shown()[2].position, DialogPosition::At(0, 0));
 }
 
 }  // namespace

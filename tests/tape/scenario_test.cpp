@@ -194,11 +194,11 @@ class Window {
 
   void CheckMessages(int line) {
     std::vector<std::string> actual;
-    for (std::size_t i = messagesSeen_; i < dialogs_.shown.size(); ++i) {
-      actual.push_back(Describe(dialogs_.shown[i]));
+    for (std::size_t i = messagesSeen_; i < dialogs_.shown().size(); ++i) {
+      actual.push_back(Describe(dialogs_.shown()[i]));
     }
     EXPECT_EQ(actual, expectedMessages_) << "messages of the step ending before line " << line;
-    messagesSeen_ = dialogs_.shown.size();
+    messagesSeen_ = dialogs_.shown().size();
     expectedMessages_.clear();
   }
 

@@ -55,7 +55,7 @@ TEST(ToolWindowSurfaceTest, ASentResultGoesOnTheEntryLineOnlyAndMarksTheEntryTyp
     e.engine.SendToEntryLine("8h00");
     EXPECT_EQ(e.tape.Text(), c.after) << c.before;
     EXPECT_EQ(e.engine.Keys(), "C") << c.before;
-    EXPECT_TRUE(e.dialogs.shown.empty());
+    EXPECT_TRUE(e.dialogs.shown().empty());
   }
 }
 

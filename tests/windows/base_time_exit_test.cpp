@@ -70,7 +70,7 @@ class BaseTimeExitTest : public QObject {
     OpenAndCloseTheList(box);
     OpenAndCloseTheFileMenu(*f->window);
     QVERIFY(box->hasFocus());
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
     QCOMPARE(ReadFile(f->Ini()), kStored);
     QCOMPARE(Inode(f->Ini()), before);
 
@@ -98,7 +98,7 @@ class BaseTimeExitTest : public QObject {
     f->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
     QTRY_VERIFY(box->hasFocus());
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
     QCOMPARE(ReadFile(f->Ini()), kStored);
   }
 
@@ -109,13 +109,13 @@ class BaseTimeExitTest : public QObject {
     BaseTimeCombo* box = f->BaseTimeBox();
     OpenAndCloseTheList(box);
     OpenAndCloseTheList(box);
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
 
     QTest::keyClick(box, Qt::Key_Tab);  // to the Durations button: another control of the window
     QTRY_VERIFY(!box->hasFocus());
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(Text(f->dialogs.shown[0]), kCantSave);
-    QCOMPARE(AskedPosition(f->dialogs.shown[0]), f->window->pos() + QPoint(60, 43));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(Text(f->dialogs.shown()[0]), kCantSave);
+    QCOMPARE(AskedPosition(f->dialogs.shown()[0]), f->window->pos() + QPoint(60, 43));
     QCOMPARE(ReadFile(f->Ini()), kStored);
   }
 

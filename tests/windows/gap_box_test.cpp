@@ -34,7 +34,7 @@ class GapBoxTest : public QObject {
     QTest::mouseClick(f->Control("Label3"), Qt::LeftButton);
     QVERIFY(box->isChecked());
     QCOMPARE(f->Key("Formats", "Ecarts"), std::string("1"));
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
   }
 
   void switchedOffTheGapKeepsItsLastValue() {
@@ -60,11 +60,11 @@ class GapBoxTest : public QObject {
     box->setFocus();
     box->lineEdit()->selectAll();
     QTest::keyClicks(box, "38h0");
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
     QTest::keyClicks(box, "0");
     QCOMPARE(box->currentText(), QString("38h00"));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    const ShownDialog& question = f->dialogs.shown[0];
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    const ShownDialog& question = f->dialogs.shown()[0];
     QCOMPARE(Text(question), QString("Save this base time ?"));
     QCOMPARE(question.kind, DialogKind::Custom);
     QCOMPARE(question.buttons, DialogButtons::YesNo);
@@ -87,7 +87,7 @@ class GapBoxTest : public QObject {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
     QCOMPARE(items, QStringList({"35h00", "38h00", "7h30"}));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{3});
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{3});
   }
 
   void theBoxTakesTheNumpadAndLimitsOnlyTyping() {
@@ -99,7 +99,7 @@ class GapBoxTest : public QObject {
     QCOMPARE(box->currentText(), QString("7h"));
     QTest::keyClicks(box, "ik");
     QCOMPARE(box->currentText(), QString("7h52"));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
 
     // A text set by the program may be longer; typing then only shortens it.
     box->SetText("123456");
@@ -127,7 +127,7 @@ class GapBoxTest : public QObject {
     QCOMPARE(box->currentText(), QString("35h00"));
     QCOMPARE(box->lineEdit()->cursorPosition(), 2);
     QVERIFY(!box->view()->isVisible());
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
   }
 
   void deletingTheChosenEntry() {
@@ -145,11 +145,11 @@ class GapBoxTest : public QObject {
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(box->currentText(), QString("39h00"));
     QCOMPARE(box->SelectedEntry(), std::optional<int>(1));
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
 
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(Text(f->dialogs.shown[0]), QString("Delete this base time ?"));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(Text(f->dialogs.shown()[0]), QString("Delete this base time ?"));
     QCOMPARE(box->count(), 2);
     QCOMPARE(box->itemText(0), QString("35h00"));
     QCOMPARE(box->itemText(1), QString("7h30"));
@@ -164,7 +164,7 @@ class GapBoxTest : public QObject {
     QCOMPARE(f->Key("Reference", "1"), std::string("7h30"));
     QCOMPARE(f->Key("Reference", "2"), std::string("<missing>"));
     QCOMPARE(f->Key("Reference", "EnCours"), std::string("<missing>"));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
   }
 
   void deletingAfterEditingRemovesNoEntry() {
@@ -177,6 +177,9 @@ class GapBoxTest : public QObject {
     QTest::keyClicks(box, "39h00");  // equal to an entry, but typed: asks, and No
     QVERIFY(!box->SelectedEntry());
     QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{2});
+    QCOMPARE(Text(f->dialogs.shown()[0]), QString("Save this base time ?"));
+    QCOMPARE(Text(f->dialogs.shown()[1]), QString("Delete this base time ?"));
     QCOMPARE(box->count(), 2);
     QCOMPARE(box->currentText(), QString("35h00"));
     QCOMPARE(f->Key("Reference", "1"), std::string("<missing>"));
@@ -187,9 +190,10 @@ class GapBoxTest : public QObject {
     single.Open();
     single.BaseTimeBox()->setFocus();
     QTest::keyClick(single.BaseTimeBox(), Qt::Key_Delete);
-    QCOMPARE(single.dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(Text(single.dialogs.shown[0]), QString("The droplist must have\r\na value at least"));
-    QCOMPARE(AskedPosition(single.dialogs.shown[0]), single.window->pos() + QPoint(80, 140));
+    QCOMPARE(single.dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(Text(single.dialogs.shown()[0]),
+             QString("The droplist must have\r\na value at least"));
+    QCOMPARE(AskedPosition(single.dialogs.shown()[0]), single.window->pos() + QPoint(80, 140));
     QCOMPARE(single.BaseTimeBox()->currentText(), QString("35h00"));
     QCOMPARE(single.BaseTimeBox()->count(), 1);
   }

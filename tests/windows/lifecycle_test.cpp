@@ -64,7 +64,7 @@ class LifecycleTest : public QObject {
     QCOMPARE(f->BaseTimeBox()->count(), 1);
     QVERIFY(!f->Control<QLabel>("itemDate")->text().isEmpty());
     QVERIFY(!std::filesystem::exists(f->Ini()));
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
   }
 
   void aFileRestoresFontColoursPositionSwitchAndBaseTime() {
@@ -93,7 +93,7 @@ class LifecycleTest : public QObject {
     QCOMPARE(f->BaseTimeBox()->currentText(), QString("39h00"));
     QCOMPARE(f->BaseTimeBox()->count(), 2);
     QCOMPARE(f->BaseTimeBox()->itemText(0), QString("39h00"));
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
   }
 
   void fontStylesAndNames() {
@@ -158,7 +158,7 @@ class LifecycleTest : public QObject {
       QCOMPARE(fixture.Key("Reference", "EnCours"), std::string("38h00"));
       QCOMPARE(fixture.Key("Reference", "0"), std::string("<missing>"));
       QVERIFY(terminate.count() >= 1);
-      QVERIFY(fixture.dialogs.shown.empty());
+      QVERIFY(fixture.dialogs.shown().empty());
     }
   }
 
@@ -190,10 +190,10 @@ class LifecycleTest : public QObject {
     QTest::mouseClick(f->Control("EcartON_OFF"), Qt::LeftButton);
     QVERIFY(!f->Control<QCheckBox>("EcartON_OFF")->isChecked());
     QCOMPARE(f->LabelText("Label3"), QString(" On"));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(f->dialogs.shown[0].kind, DialogKind::Information);
-    QCOMPARE(Text(f->dialogs.shown[0]), kCantSave);
-    QCOMPARE(AskedPosition(f->dialogs.shown[0]), QPoint(180, 133));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(f->dialogs.shown()[0].kind, DialogKind::Information);
+    QCOMPARE(Text(f->dialogs.shown()[0]), kCantSave);
+    QCOMPARE(AskedPosition(f->dialogs.shown()[0]), QPoint(180, 133));
 
     // Leaving the base-time box: the same message.
     BaseTimeCombo* box = f->BaseTimeBox();
@@ -201,15 +201,15 @@ class LifecycleTest : public QObject {
     box->lineEdit()->selectAll();
     QTest::keyClicks(box, "38h00");  // asked, Yes
     QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{3});
-    QCOMPARE(Text(f->dialogs.shown[2]), kCantSave);
-    QCOMPARE(AskedPosition(f->dialogs.shown[2]), QPoint(180, 133));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{3});
+    QCOMPARE(Text(f->dialogs.shown()[2]), kCantSave);
+    QCOMPARE(AskedPosition(f->dialogs.shown()[2]), QPoint(180, 133));
 
     // Delete: the question, then a silent failure that consumes the key.
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{4});
-    QCOMPARE(Text(f->dialogs.shown[3]), QString("Delete this base time ?"));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{4});
+    QCOMPARE(Text(f->dialogs.shown()[3]), QString("Delete this base time ?"));
     QCOMPARE(box->currentText(), QString(" 35h00"));
 
     // The calculator goes on.
@@ -220,10 +220,10 @@ class LifecycleTest : public QObject {
     // Closing: the position's message, the base time silently, and the program ends.
     QSignalSpy terminate(f->window.get(), &TCalculette::terminateRequested);
     QVERIFY(f->window->close());
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{5});
-    QCOMPARE(Text(f->dialogs.shown[4]), kCantSave);
-    QCOMPARE(f->dialogs.shown[4].kind, DialogKind::Information);
-    QCOMPARE(AskedPosition(f->dialogs.shown[4]), QPoint(155, 133));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{5});
+    QCOMPARE(Text(f->dialogs.shown()[4]), kCantSave);
+    QCOMPARE(f->dialogs.shown()[4].kind, DialogKind::Information);
+    QCOMPARE(AskedPosition(f->dialogs.shown()[4]), QPoint(155, 133));
     QVERIFY(terminate.count() >= 1);
     QCOMPARE(ReadFile(f->Ini()), stored);
   }
@@ -234,9 +234,9 @@ class LifecycleTest : public QObject {
     f->Open();
     QVERIFY(!f->Control<QCheckBox>("EcartON_OFF")->isChecked());
     QCOMPARE(f->LabelText("Label3"), QString(" On"));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(Text(f->dialogs.shown[0]), kCantSave);
-    QCOMPARE(AskedPosition(f->dialogs.shown[0]), QPoint(80, 53));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(Text(f->dialogs.shown()[0]), kCantSave);
+    QCOMPARE(AskedPosition(f->dialogs.shown()[0]), QPoint(80, 53));
   }
 
  private:

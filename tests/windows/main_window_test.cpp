@@ -42,7 +42,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->Status(), QString(" Result..."));
     QCOMPARE(f->Control<QLineEdit>("Ecart")->accessibleDescription(), QString("-25h45, short"));
     QCOMPARE(f->Tape()->accessibleDescription(), QString("4 lines, last 9h15"));
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
 
     // The next operator takes the result as its first operand; the base time decides the gap.
     f->BaseTimeBox()->SetText("9h00");
@@ -79,7 +79,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->Status(), QString(" Start again !..."));
     TypeText(f->Tape(), QString::fromUtf8("è:u"));
     QCOMPARE(f->TapeLines(), QStringList({"7,4"}));
-    QVERIFY(f->dialogs.shown.empty());
+    QVERIFY(f->dialogs.shown().empty());
   }
 
   void virtualNumpadOffRefusesLetters() {
@@ -87,8 +87,8 @@ class MainWindowTest : public QObject {
     f->Open();
     QTest::keyClicks(f->Tape(), "5u");
     QCOMPARE(f->TapeLines(), QStringList({"5"}));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    const ShownDialog& refusal = f->dialogs.shown[0];
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    const ShownDialog& refusal = f->dialogs.shown()[0];
     QCOMPARE(Text(refusal),
              QString("The character 'u' can't be used\r\nto enter valid hours or numbers."));
     QCOMPARE(refusal.kind, DialogKind::Custom);
@@ -103,19 +103,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->TapeLines(), QStringList({"7h30", ""}));
     QCOMPARE(f->LabelText("sousTotal"), QString("7h30"));
     QCOMPARE(f->LabelText("Signe"), QString("+"));
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(Text(f->dialogs.shown[0]), QString("Invalid data for that operation..."));
-    QCOMPARE(AskedPosition(f->dialogs.shown[0]), QPoint(120 + 45, 90 + 85));
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(Text(f->dialogs.shown()[0]), QString("Invalid data for that operation..."));
+    QCOMPARE(AskedPosition(f->dialogs.shown()[0]), QPoint(120 + 45, 90 + 85));
   }
 
   void errorsGetTheErrorBoxAndTheWindowGoesOn() {
     f->Open();
     QTest::keyClicks(f->Tape(), "5/0");
     QTest::keyClick(f->Tape(), Qt::Key_Return);
-    QCOMPARE(f->dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(f->dialogs.shown[0].kind, DialogKind::Error);
-    QCOMPARE(Text(f->dialogs.shown[0]), QString::fromUtf8("Division flottante par zéro."));
-    QCOMPARE(f->dialogs.shown[0].position, DialogPosition{});
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(f->dialogs.shown()[0].kind, DialogKind::Error);
+    QCOMPARE(Text(f->dialogs.shown()[0]), QString::fromUtf8("Division flottante par zéro."));
+    QCOMPARE(f->dialogs.shown()[0].position, DialogPosition{});
     // The key was not typed; Escape undoes the echoed operand and typing goes on.
     QCOMPARE(f->TapeLines(), QStringList({"5,00", "÷0,00", ""}));
     QTest::keyClick(f->Tape(), Qt::Key_Escape);

@@ -241,10 +241,10 @@ class ToolkitTest : public QObject {
     QVERIFY(!Guarded(dialogs, [] { throw DivisionByZeroError(); }));
     QVERIFY(!Guarded(dialogs, [] { throw std::runtime_error("out of order"); }));
     QVERIFY(!Guarded(dialogs, [] { throw 42; }));
-    QCOMPARE(dialogs.shown.size(), std::size_t{2});
-    QCOMPARE(Text(dialogs.shown[0]), QString::fromUtf8("Division flottante par zéro."));
-    QCOMPARE(dialogs.shown[0].kind, DialogKind::Error);
-    QCOMPARE(Text(dialogs.shown[1]), QString("out of order."));
+    QCOMPARE(dialogs.shown().size(), std::size_t{2});
+    QCOMPARE(Text(dialogs.shown()[0]), QString::fromUtf8("Division flottante par zéro."));
+    QCOMPARE(dialogs.shown()[0].kind, DialogKind::Error);
+    QCOMPARE(Text(dialogs.shown()[1]), QString("out of order."));
   }
 
   void helpViewerShowsAFileAtItsTopOrReportsItMissing() {
@@ -277,7 +277,7 @@ class ToolkitTest : public QObject {
     QCOMPARE(f.window->helpViewer()->file(),
              QString::fromStdString(f.dir.path().string() + "/Quorvane.hlp"));
     QVERIFY(f.window->helpViewer()->fileMissing());  // the test's folder holds no help file
-    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.dialogs.shown().empty());
 
     WindowFixture g;
     g.window = std::make_unique<TCalculette>(g.dialogs, g.Ini(), ExeDirectory());

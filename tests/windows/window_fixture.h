@@ -26,6 +26,16 @@ namespace tarvenock::testing {
 class WindowFixture {
  public:
   WindowFixture() : separator_(U',') {}
+  // A dialog that the test never looked at fails it.
+  ~WindowFixture() {
+    window.reset();
+    if (dialogs.Unexamined() != 0) {
+      const std::string message = "a dialog no test looked at: " + dialogs.FirstUnexamined();
+      QTest::qFail(message.c_str(), __FILE__, __LINE__);
+    }
+  }
+  WindowFixture(const WindowFixture&) = delete;
+  WindowFixture& operator=(const WindowFixture&) = delete;
 
   std::string Ini() const { return dir.File("Quorvane.ini"); }
   void WriteIni(const std::string& content) const { WriteFile(Ini(), content); }
