@@ -1,0 +1,61 @@
+// Where the main window opens from its stored place: a place whose top edge is out of reach on
+// every screen gives way to the centred place of a start without a settings file.
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "settings/layout.h"
+#include "tests/windows/window_fixture.h"
+
+namespace tarvenock::testing {
+
+class WindowPlaceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void storedPlacesOnAndOffTheScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window's width as the creation handler sees it, before the first show.
+    const int width = WindowFixture().Open().width();
+    struct Case {
+      const char* what;
+      QPoint stored;  // Gauche, Haut
+      bool kept;
+    };
+    const Case cases[] = {
+        {"inside", QPoint(100, 80), true},
+        {"top-left corner", screen.topLeft(), true},
+        {"40 pixels in on the left", QPoint(screen.left() + 40 - width, 80), true},
+        {"39 pixels in on the left", QPoint(screen.left() + 39 - width, 80), false},
+        {"40 pixels in on the right", QPoint(screen.right() + 1 - 40, 80), true},
+        {"39 pixels in on the right", QPoint(screen.right() + 1 - 39, 80), false},
+        {"top edge on the last row", QPoint(100, screen.bottom()), true},
+        {"below", QPoint(100, screen.bottom() + 1), false},
+        {"title bar above the screen", QPoint(100, screen.top() - 1), false},
+        {"far off, down and left", QPoint(-5000, 5000), false},
+        {"far off, up and right", QPoint(5000, -5000), false},
+    };
+    for (const Case& c : cases) {
+      WindowFixture fixture;
+      fixture.WriteIni("[Position]\nHaut=" + std::to_string(c.stored.y()) +
+                       "\nGauche=" + std::to_string(c.stored.x()) + "\n");
+      TCalculette& window = fixture.Open();
+      const QSize outer = window.size();
+      const QPoint centred(layout::CentredPosition(screen.width(), outer.width()),
+                           layout::CentredPosition(screen.height(), outer.height()));
+      const QPoint expected = c.kept ? c.stored : centred;
+      QVERIFY2(window.pos() == expected, c.what);
+
+      // Closing stores the place the window has, so a lost window comes back for good.
+      QVERIFY(window.close());
+      QVERIFY2(fixture.Key("Position", "Gauche") == std::to_string(expected.x()), c.what);
+      QVERIFY2(fixture.Key("Position", "Haut") == std::to_string(expected.y()), c.what);
+    }
+  }
+};
+
+}  // namespace tarvenock::testing
+
+QTEST_MAIN(tarvenock::testing::WindowPlaceTest)
+#include "window_place_test.moc"
