@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "windows/fixed_frame.h"
 #include "windows/qt_text.h"
 #include "windows/screen_pixels.h"
 #include "windows/window_place.h"
@@ -24,12 +25,13 @@ QString DialogCaption(DialogKind kind) {
   return QStringLiteral("Tarvenock");
 }
 
-PlacedMessageBox::PlacedMessageBox(QWidget* parent) : QMessageBox(parent) {}
+PlacedMessageBox::PlacedMessageBox(QWidget* parent) : QMessageBox(parent) {
+  KeepFrameFixed(*this, FrameButtons::Close);
+}
 
 void PlacedMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);  // sizes the box
-  // The placement and the screen in screen pixels; the box is created but not yet mapped, so
-  // PlaceFrame asks the window manager to put the frame's corner there.
+  // The placement and the screen in screen pixels; the box is created but not yet mapped.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? QRect(screen->geometry().topLeft(),
                                                ToScreenPixels(screen->geometry().size()))

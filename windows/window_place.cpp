@@ -1,5 +1,6 @@
 #include "windows/window_place.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -19,17 +20,42 @@ bool TopEdgeReachable(QRect frame, const QList<QRect>& areas) {
   return false;
 }
 
+namespace {
+
+// Asks once more for the frame's corner when the native window is about to be mapped: QWidget
+// syncs its geometry onto the native window as a client-area place before mapping it, and the
+// last kind of place asked for decides what the window manager is told (north-west gravity for
+// the frame's corner, static gravity for the client area's).
+class FrameCornerAtMap : public QObject {
+ public:
+  FrameCornerAtMap(QWindow& native, QPoint logical) : QObject(&native), logical_(logical) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      static_cast<QWindow*>(watched)->setFramePosition(logical_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QPoint logical_;
+};
+
+}  // namespace
+
 void PlaceFrame(QWidget& window, QPoint corner) {
   const QPoint logical = FromScreenPixels(corner);
-  // Before the native window exists, the widget remembers that the point is its frame's corner,
-  // and Qt asks the window manager to put the frame there when it maps the window.
+  // Before the native window is made, the widget remembers that the point is its frame's corner.
   window.move(logical);
-  // Once it exists (a dialog in its show event), QWidget::move places the client area there while
-  // the frame is not known yet; the native window's frame position asks for the frame's corner.
-  // The move above still keeps the widget's own place up to date at once.
   QWindow* native = window.windowHandle();
-  if (native != nullptr && window.testAttribute(Qt::WA_WState_Created)) {
-    native->setFramePosition(logical);
+  if (native != nullptr && window.testAttribute(Qt::WA_WState_Created) && !native->isVisible()) {
+    // Made but not mapped (a dialog in its show event): the move placed the client area.
+    for (auto* earlier : native->findChildren<FrameCornerAtMap*>(Qt::FindDirectChildrenOnly)) {
+      native->removeEventFilter(earlier);
+      delete earlier;
+    }
+    native->installEventFilter(new FrameCornerAtMap(*native, logical));
   }
 }
 

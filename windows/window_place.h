@@ -18,8 +18,9 @@ inline constexpr int kTopEdgeOnScreen = 40;
 // Whether frame (screen pixels) has kTopEdgeOnScreen pixels of its top edge on one of areas.
 bool TopEdgeReachable(QRect frame, const QList<QRect>& areas);
 
-// Moves window so that its frame's top-left corner stands at corner (screen pixels). Works before
-// the window is first shown, when the window manager's frame is not known yet, and after.
+// Moves window so that its frame's top-left corner stands at corner (screen pixels): before the
+// window is shown, in its show event (before it is mapped, when the frame is not known yet) and
+// while it is on the screen.
 void PlaceFrame(QWidget& window, QPoint corner);
 
 // The top-left corner of window's frame, in screen pixels.
