@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside the virtual X server (see lib.sh): starts the program, checks where its windows stand
-# and what the window manager offers for them, types a calculation and a new base time, answers
-# the real message box, and ends with the Exit button. Leaves a screenshot in the output folder
+# and what the window manager offers for them (the main window, the About box, a message box),
+# types a calculation and a new base time, answers the real message box, and ends with the Exit
+# button. Leaves a screenshot in the output folder
 # and the window's frame corner at closing in $E2E_WORK/position.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -21,6 +22,23 @@ expect_motif_functions "$main" "the main window" $((4 + 8 + 32))
 expect_offers "$main" "the main window" MOVE MINIMIZE CLOSE
 expect_not_offered "$main" "the main window" RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 
+xdotool windowfocus --sync "$main"
+
+# The About box (menu "?", "About..."): its frame at the main window's corner + (5, 40), fixed.
+xdotool key alt+question
+sleep 0.3
+xdotool key a
+wait_for "the About box" window_count_is "About Tarvenock" 1
+about="$(windows_named "About Tarvenock")"
+wait_for "the About box's frame" window_ready "$about"
+read -r main_x main_y <<<"$stored_corner"
+expect_frame_corner "$about" "$((main_x + 5)) $((main_y + 40))" "the About box"
+expect_motif_functions "$about" "the About box" $((4 + 32))
+expect_not_offered "$about" "the About box" RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+# Enter clicks its OK button, which releases it.
+xdotool windowfocus --sync "$about"
+xdotool key Return
+wait_for "the About box to close" window_count_is "About Tarvenock" 0
 xdotool windowfocus --sync "$main"
 
 # The calculation of the tape: 7h30 + 1h45 Enter.

@@ -7,6 +7,7 @@
 
 #include "settings/layout.h"
 #include "tests/windows/window_fixture.h"
+#include "windows/window_place.h"
 
 namespace tarvenock::testing {
 
@@ -51,6 +52,26 @@ class WindowPlaceTest : public QObject {
       QVERIFY(window.close());
       QVERIFY2(fixture.Key("Position", "Gauche") == std::to_string(expected.x()), c.what);
       QVERIFY2(fixture.Key("Position", "Haut") == std::to_string(expected.y()), c.what);
+    }
+  }
+
+  // With several screens the 40 pixels must lie on one of them: a window across the gap between
+  // two screens of different heights is in reach through the one its title bar touches.
+  void topEdgeOnOneOfSeveralScreens() {
+    const QList<QRect> areas{QRect(0, 0, 1024, 768), QRect(1024, 200, 800, 600)};
+    struct Case {
+      QRect frame;
+      bool reachable;
+    };
+    const Case cases[] = {
+        {QRect(1000, 100, 317, 389), false},  // 24 pixels on the first, above the second
+        {QRect(984, 100, 317, 389), true},    // 40 on the first
+        {QRect(1000, 300, 317, 389), true},   // on both
+        {QRect(1784, 300, 317, 389), true},   // 40 on the second
+        {QRect(1785, 300, 317, 389), false}, {QRect(1100, 800, 317, 389), false},  // below both
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(TopEdgeReachable(c.frame, areas), c.reachable);
     }
   }
 };
