@@ -78,9 +78,9 @@ void TCalculette::FormCreate() {
   const int left = ini.ReadSettingInteger(layout::kPositionSection, layout::kGauche, centred.x());
   // A place outside every screen (a screen removed since, a hand-edited file) would keep the
   // window out of reach for good, since closing stores the same place again.
-  const QRect stored(QPoint(left, top), outer);
+  const QPoint stored(left, top);
   PlaceFrame(*this,
-             TopEdgeReachable(stored, AvailableAreasInScreenPixels()) ? stored.topLeft() : centred);
+             TopEdgeReachable(stored, outer, AvailableAreasInScreenPixels()) ? stored : centred);
 
   // A change of state runs EcartON_OFFClick, which writes the flag back.
   ecartOnOff_->setChecked(layout::Read(ini, layout::kEcarts));

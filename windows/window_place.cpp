@@ -4,18 +4,22 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 
 #include "windows/screen_pixels.h"
 
 namespace tarvenock {
 
-bool TopEdgeReachable(QRect frame, const QList<QRect>& areas) {
-  const int y = frame.top();
+bool TopEdgeReachable(QPoint corner, QSize size, const QList<QRect>& areas) {
+  // In 64 bits: a stored place may be any integer, and its right edge may lie beyond int.
+  const std::int64_t y = corner.y();
+  const std::int64_t left = corner.x();
+  const std::int64_t right = left + size.width();  // one past the edge
   for (const QRect& area : areas) {
     if (y < area.top() || y > area.bottom()) continue;
-    const int from = std::max(frame.left(), area.left());
-    const int to = std::min(frame.right(), area.right());
-    if (to - from + 1 >= kTopEdgeOnScreen) return true;
+    const std::int64_t from = std::max<std::int64_t>(left, area.left());
+    const std::int64_t to = std::min<std::int64_t>(right, std::int64_t{area.right()} + 1);
+    if (to - from >= kTopEdgeOnScreen) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -15,8 +16,9 @@ namespace tarvenock {
 // title bar is grabbed, lie on one screen's available area.
 inline constexpr int kTopEdgeOnScreen = 40;
 
-// Whether frame (screen pixels) has kTopEdgeOnScreen pixels of its top edge on one of areas.
-bool TopEdgeReachable(QRect frame, const QList<QRect>& areas);
+// Whether a frame at corner of that size (screen pixels) has kTopEdgeOnScreen pixels of its top
+// edge on one of areas.
+bool TopEdgeReachable(QPoint corner, QSize size, const QList<QRect>& areas);
 
 // Moves window so that its frame's top-left corner stands at corner (screen pixels): before the
 // window is shown, in its show event (before it is mapped, when the frame is not known yet) and

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <climits>
 
 #include "settings/layout.h"
 #include "tests/windows/window_fixture.h"
@@ -36,6 +37,8 @@ class WindowPlaceTest : public QObject {
         {"title bar above the screen", QPoint(100, screen.top() - 1), false},
         {"far off, down and left", QPoint(-5000, 5000), false},
         {"far off, up and right", QPoint(5000, -5000), false},
+        {"the largest integers", QPoint(INT_MAX, INT_MAX), false},
+        {"the smallest integers", QPoint(INT_MIN, INT_MIN), false},
     };
     for (const Case& c : cases) {
       WindowFixture fixture;
@@ -71,7 +74,7 @@ class WindowPlaceTest : public QObject {
         {QRect(1785, 300, 317, 389), false}, {QRect(1100, 800, 317, 389), false},  // below both
     };
     for (const Case& c : cases) {
-      QCOMPARE(TopEdgeReachable(c.frame, areas), c.reachable);
+      QCOMPARE(TopEdgeReachable(c.frame.topLeft(), c.frame.size(), areas), c.reachable);
     }
   }
 };
