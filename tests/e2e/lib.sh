@@ -111,7 +111,7 @@ other_window_named() {
 
 # Under a window manager, a window is ready once it is framed.
 window_ready() {
-  [[ "$E2E_MODE" == plain ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+  [[ "$E2E_MODE" == plain ]] || [[ "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)" == *=* ]]
 }
 
 # The top-left corner of WINDOW's frame on the screen, as "X Y": the client area's place less the
@@ -150,20 +150,23 @@ motif_functions() {
 
 # expect_offers WINDOW WHAT ACTION... / expect_not_offered WINDOW WHAT ACTION...: under a window
 # manager, the actions it offers for the window (nothing is checked without one).
+# (The actions are read first: grep -q leaving a pipe early would fail it under pipefail.)
 expect_offers() {
-  local window="$1" what="$2" action
+  local window="$1" what="$2" action actions
   shift 2
   [[ "$E2E_MODE" == plain ]] && return 0
+  actions="$(allowed_actions "$window")"
   for action in "$@"; do
-    allowed_actions "$window" | grep -qx "$action" || fail "$what: $action is not offered"
+    grep -qx "$action" <<<"$actions" || fail "$what: $action is not offered"
   done
 }
 expect_not_offered() {
-  local window="$1" what="$2" action
+  local window="$1" what="$2" action actions
   shift 2
   [[ "$E2E_MODE" == plain ]] && return 0
+  actions="$(allowed_actions "$window")"
   for action in "$@"; do
-    ! allowed_actions "$window" | grep -qx "$action" || fail "$what: $action is offered"
+    ! grep -qx "$action" <<<"$actions" || fail "$what: $action is offered"
   done
 }
 
