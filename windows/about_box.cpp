@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "windows/clickable.h"
+#include "windows/fixed_frame.h"
 #include "windows/program_icon.h"
 
 namespace tarvenock {
@@ -38,6 +39,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> sho
   setWindowTitle(QStringLiteral("About Tarvenock"));
   setAccessibleName(QStringLiteral("About Tarvenock"));
   setFixedSize(309, 169);
+  KeepFrameFixed(*this, FrameButtons::Close);
   setModal(false);
 
   auto* panel = new QFrame(this);

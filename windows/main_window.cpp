@@ -18,6 +18,7 @@
 #include "settings/layout.h"
 #include "windows/base_time_combo.h"
 #include "windows/clickable.h"
+#include "windows/fixed_frame.h"
 #include "windows/focus_leave.h"
 #include "windows/fonts.h"
 #include "windows/guarded.h"
@@ -93,6 +94,7 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
   BuildControls();
   BuildMenus();
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  KeepFrameFixed(*this, FrameButtons::MinimiseAndClose);
 
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, dialogs_, settingsFile_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);

@@ -27,8 +27,10 @@
 #include "windows/main_window.h"
 #include "windows/platform_colour.h"
 #include "windows/qt_text.h"
+#include "windows/screen_pixels.h"
 #include "windows/tape_edit.h"
 #include "windows/tape_font_qt.h"
+#include "windows/window_place.h"
 
 namespace tarvenock {
 namespace {
@@ -39,9 +41,10 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
+// The primary screen's size in screen pixels.
 QSize ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->geometry().size() : QSize();
+  return screen != nullptr ? ToScreenPixels(screen->geometry().size()) : QSize();
 }
 
 }  // namespace
@@ -52,12 +55,13 @@ void TCalculette::FormCreate() {
   itemDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
   baseTimes_->LoadBaseTimes();
 
+  // Places in screen pixels, as the settings file stores them.
   const QSize screen = ScreenSize();
-  const QSize outer = frameGeometry().size();
-  const int centredLeft = layout::CentredPosition(screen.width(), outer.width());
-  const int centredTop = layout::CentredPosition(screen.height(), outer.height());
+  const QSize outer = ToScreenPixels(frameGeometry().size());
+  const QPoint centred(layout::CentredPosition(screen.width(), outer.width()),
+                       layout::CentredPosition(screen.height(), outer.height()));
   if (!SettingsFileExists(settingsFile_)) {
-    move(centredLeft, centredTop);
+    PlaceFrame(*this, centred);
     SetToolsPanelsColor(static_cast<std::uint32_t>(layout::kOutils.def));
     return;
   }
@@ -71,10 +75,13 @@ void TCalculette::FormCreate() {
   Paint(donnees_, QPalette::Base, ColorFromPlatform(layout::Read(ini, layout::kCalculette)));
   Paint(signe_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kCalculette)));
 
-  const int top = ini.ReadSettingInteger(layout::kPositionSection, layout::kHaut, centredTop);
-  move(pos().x(), top);
-  const int left = ini.ReadSettingInteger(layout::kPositionSection, layout::kGauche, centredLeft);
-  move(left, top);
+  const int top = ini.ReadSettingInteger(layout::kPositionSection, layout::kHaut, centred.y());
+  const int left = ini.ReadSettingInteger(layout::kPositionSection, layout::kGauche, centred.x());
+  // A place outside every screen (a screen removed since, a hand-edited file) would keep the
+  // window out of reach for good, since closing stores the same place again.
+  const QPoint stored(left, top);
+  PlaceFrame(*this,
+             TopEdgeReachable(stored, outer, AvailableAreasInScreenPixels()) ? stored : centred);
 
   // A change of state runs EcartON_OFFClick, which writes the flag back.
   ecartOnOff_->setChecked(layout::Read(ini, layout::kEcarts));
@@ -118,7 +125,7 @@ void TCalculette::Aide1Click() { ShowHelp("Quorvane.hlp"); }
 
 void TCalculette::APropos1Click() {
   auto* box = new TAboutBox(this, [this](const std::string& fileName) { ShowHelp(fileName); });
-  box->move(WindowLeft() + 5, WindowTop() + 40);
+  PlaceFrame(*box, QPoint(WindowLeft() + 5, WindowTop() + 40));
   box->show();
   box->raise();
   box->activateWindow();
@@ -181,9 +188,11 @@ std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
 
 void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
 
-int TCalculette::WindowLeft() const { return pos().x(); }
+// The frame's corner in screen pixels: what the settings file stores and what the fixed offsets
+// of the message boxes are added to.
+int TCalculette::WindowLeft() const { return FrameCorner(*this).x(); }
 
-int TCalculette::WindowTop() const { return pos().y(); }
+int TCalculette::WindowTop() const { return FrameCorner(*this).y(); }
 
 WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
 

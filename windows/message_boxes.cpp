@@ -5,7 +5,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "windows/fixed_frame.h"
 #include "windows/qt_text.h"
+#include "windows/screen_pixels.h"
+#include "windows/window_place.h"
 
 namespace tarvenock {
 
@@ -22,14 +25,21 @@ QString DialogCaption(DialogKind kind) {
   return QStringLiteral("Tarvenock");
 }
 
+PlacedMessageBox::PlacedMessageBox(QWidget* parent) : QMessageBox(parent) {
+  KeepFrameFixed(*this, FrameButtons::Close);
+}
+
 void PlacedMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);  // sizes the box
+  // The placement and the screen in screen pixels; the box is created but not yet mapped.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 0, 0);
-  const QSize outer = frameGeometry().size();
+  const QRect area = screen != nullptr ? QRect(screen->geometry().topLeft(),
+                                               ToScreenPixels(screen->geometry().size()))
+                                       : QRect(0, 0, 0, 0);
+  const QSize outer = ToScreenPixels(frameGeometry().size());
   const int x = placement_.x ? *placement_.x : area.x() + (area.width() - outer.width()) / 2;
   const int y = placement_.y ? *placement_.y : area.y() + (area.height() - outer.height()) / 2;
-  move(x, y);
+  PlaceFrame(*this, QPoint(x, y));
 }
 
 int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,

@@ -11,12 +11,13 @@
 
 namespace tarvenock {
 
-// A message box whose outer top-left corner goes to a given screen position once its size is
-// known; an axis without a value centres it on the screen.
+// A message box whose frame's top-left corner goes to a given screen position (screen pixels) once
+// its size is known; an axis without a value centres it on the screen. It offers neither resizing,
+// maximising nor minimising.
 class PlacedMessageBox : public QMessageBox {
   Q_OBJECT
  public:
-  explicit PlacedMessageBox(QWidget* parent = nullptr) : QMessageBox(parent) {}
+  explicit PlacedMessageBox(QWidget* parent = nullptr);
   void SetPlacement(DialogPosition position) { placement_ = position; }
 
  protected:

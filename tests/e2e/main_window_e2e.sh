@@ -1,48 +1,28 @@
 #!/usr/bin/env bash
-# End to end: the built program under a virtual X server, driven with real X key and mouse events.
-# It types a calculation and a new base time, answers the question of the real message box, leaves
-# the base-time box, closes the window with its Exit button and checks the settings file. A
-# screenshot of the window is left in the output folder.
+# End to end: the built program under a virtual X server, driven with real X key and mouse events
+# by drive_main_window.sh. The main window starts at a stored place; the drive checks the frames
+# of the main window and of a message box, types a calculation and a new base time, answers the
+# question, leaves the base-time box and closes the window with its Exit button. Then the
+# settings file must hold the new list, the base time and the window's place.
 #
-# Usage: main_window_e2e.sh BIN_DIR OUTPUT_DIR
+# Usage: main_window_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
 set -euo pipefail
-
-bin_dir="$1"
-out_dir="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/lib.sh"
 
-for tool in xvfb-run xdotool import; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see scripts/packages.txt)" >&2; exit 1; }
-done
+e2e_setup "$1" "$2" "$3"
+e2e_settings "[Position]
+Haut=150
+Gauche=100"
+e2e_in_display "$here/drive_main_window.sh"
 
-# The program keeps its settings beside its executable: run a copy from a folder of its own.
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$work/"
-mkdir -p "$out_dir"
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller's environment says
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-
-xvfb-run -a -s "-screen 0 1024x768x24" "$here/drive_main_window.sh" "$work" "$out_dir"
-
-ini="$work/Quorvane.ini"
-echo "--- $ini"
-cat "$ini"
-expect() {
-  local section="$1" key="$2" value="$3"
-  local found
-  found="$(awk -F= -v s="[$section]" -v k="$key" '
-    /^\[/ { inside = ($0 == s) } inside && $1 == k { print substr($0, length(k) + 2) }' "$ini")"
-  if [[ "$found" != "$value" ]]; then
-    echo "FAIL: $section/$key is '$found', expected '$value'" >&2
-    exit 1
-  fi
-}
-expect Reference 0 35h00
-expect Reference 1 38h00
-expect Reference EnCours 38h00
-position="$(cat "$work/position")"
-expect Position Gauche "${position% *}"
-expect Position Haut "${position#* }"
+echo "--- $E2E_WORK/Quorvane.ini"
+cat "$E2E_WORK/Quorvane.ini"
+expect_key Reference 0 35h00
+expect_key Reference 1 38h00
+expect_key Reference EnCours 38h00
+position="$(cat "$E2E_WORK/position")"
+[[ "$position" == "100 150" ]] || fail "the window's frame moved to $position"
+expect_key Position Gauche 100
+expect_key Position Haut 150
 echo "1 passed, 0 failed"

@@ -86,7 +86,8 @@ class LifecycleTest : public QObject {
     }
     QCOMPARE(f->PaletteColor("Donnees", QPalette::Base), QColor(0, 0, 255));
     QCOMPARE(f->PaletteColor("Signe", QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(f->window->pos(), QPoint(-40, 33));  // applied as stored, off the screen or not
+    // Partly off the screen, with the title bar in reach: applied as stored.
+    QCOMPARE(f->window->pos(), QPoint(-40, 33));
     QVERIFY(!f->Control<QCheckBox>("EcartON_OFF")->isChecked());
     QCOMPARE(f->LabelText("Label3"), QString(" Off"));
     QCOMPARE(f->Key("Formats", "Ecarts"), std::string("0"));
