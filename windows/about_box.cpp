@@ -6,7 +6,6 @@
 #include <QStyle>
 
 #include "windows/clickable.h"
-#include "windows/fixed_frame.h"
 #include "windows/program_icon.h"
 
 namespace tarvenock {
@@ -29,19 +28,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> showHelp)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std::string&)> showHelp)
+    : ToolWindow(context, "AboutBox", QStringLiteral("About Tarvenock"), QSize(309, 169)),
       showHelp_(std::move(showHelp)),
       bitOK_(new QPushButton(QStringLiteral("OK"), this)),
       infoVelt_(new ClickablePanel(this)) {
-  setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About Tarvenock"));
-  setAccessibleName(QStringLiteral("About Tarvenock"));
-  setFixedSize(309, 169);
-  KeepFrameFixed(*this, FrameButtons::Close);
-  setModal(false);
-
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setAccessibleName(QStringLiteral("Product information"));
@@ -70,8 +61,6 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> sho
   bitOK_->setAccessibleName(QStringLiteral("OK"));
   bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   bitOK_->setGeometry(220, 13, 85, 25);
-  // A button of the OK kind is the box's default button: Enter clicks it.
-  bitOK_->setDefault(true);
   connect(bitOK_, &QPushButton::clicked, this, &TAboutBox::bitOKClick);
 
   infoVelt_->setObjectName(QStringLiteral("InfoVelt"));
@@ -94,13 +83,21 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<void(const std::string&)> sho
   connect(infoVelt_, &ClickablePanel::clicked, this, &TAboutBox::InfoVeltClick);
 
   setTabOrder(bitOK_, infoVelt_);
+  FinishControls();
+  // A button of the OK kind is the box's default button: Enter clicks it.
+  buttons().SetDefault(bitOK_);
   bitOK_->setFocus();
 }
 
-void TAboutBox::bitOKClick() {
-  hide();
-  deleteLater();
+TAboutBox* TAboutBox::APropos1Click(const WindowContext& context,
+                                    std::function<void(const std::string&)> showHelp) {
+  auto* box = new TAboutBox(context, std::move(showHelp));
+  box->PlaceBesideMainWindow(kOffset);
+  box->ShowInFront();
+  return box;
 }
+
+void TAboutBox::bitOKClick() { Release(); }
 
 void TAboutBox::InfoVeltClick() {
   if (showHelp_) showHelp_("VeltHelp.hlp");

@@ -1,11 +1,12 @@
 #pragma once
 
-// The About box: not modal, owned by the main window; its OK button releases it, its close box
-// only hides it.
+// The About box: a new one at every use of the command, not modal, owned by the main window; its
+// OK button and its close box release it.
 
-#include <QDialog>
 #include <functional>
 #include <string>
+
+#include "windows/tool_window.h"
 
 class QPushButton;
 
@@ -13,11 +14,17 @@ namespace tarvenock {
 
 class ClickablePanel;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public ToolWindow {
   Q_OBJECT
  public:
+  static constexpr QPoint kOffset{5, 40};  // from the main window's corner
+
   // showHelp opens a help file of the program's folder by its name.
-  TAboutBox(QWidget* owner, std::function<void(const std::string&)> showHelp);
+  TAboutBox(const WindowContext& context, std::function<void(const std::string&)> showHelp);
+
+  // The main window's About command: a new box beside the main window, shown.
+  static TAboutBox* APropos1Click(const WindowContext& context,
+                                  std::function<void(const std::string&)> showHelp);
 
   void bitOKClick();
   void InfoVeltClick();

@@ -124,11 +124,8 @@ HelpViewer* TCalculette::helpViewer() const { return helpViewer_.data(); }
 void TCalculette::Aide1Click() { ShowHelp("Quorvane.hlp"); }
 
 void TCalculette::APropos1Click() {
-  auto* box = new TAboutBox(this, [this](const std::string& fileName) { ShowHelp(fileName); });
-  PlaceFrame(*box, QPoint(WindowLeft() + 5, WindowTop() + 40));
-  box->show();
-  box->raise();
-  box->activateWindow();
+  TAboutBox::APropos1Click(toolContext_,
+                           [this](const std::string& fileName) { ShowHelp(fileName); });
 }
 
 void TCalculette::BitBtn2Click() {

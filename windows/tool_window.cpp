@@ -8,9 +8,11 @@
 #include <QWindow>
 
 #include "tape/keys.h"
+#include "windows/fixed_frame.h"
 #include "windows/focus_leave.h"
 #include "windows/keystrokes.h"
 #include "windows/program_icon.h"
+#include "windows/window_place.h"
 
 namespace tarvenock {
 
@@ -24,6 +26,7 @@ ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, con
   setAccessibleName(caption);
   setWindowIcon(ProgramIcon());
   setFixedSize(clientSize);
+  KeepFrameFixed(*this, FrameButtons::Close);
   setModal(false);
   setSizeGripEnabled(false);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -38,7 +41,9 @@ ToolWindow::~ToolWindow() {
   qDeleteAll(watches_);
 }
 
-void ToolWindow::PlaceBesideMainWindow(QPoint offset) { move(context_.mainWindow->pos() + offset); }
+void ToolWindow::PlaceBesideMainWindow(QPoint offset) {
+  PlaceFrame(*this, FrameCorner(*context_.mainWindow) + offset);
+}
 
 void ToolWindow::ShowInFront() {
   show();
@@ -60,9 +65,9 @@ void ToolWindow::WatchKeys(QWidget* field, std::function<char32_t(char32_t)> han
   field->installEventFilter(this);
 }
 
-int ToolWindow::Left() const { return pos().x(); }
+int ToolWindow::Left() const { return FrameCorner(*this).x(); }
 
-int ToolWindow::Top() const { return pos().y(); }
+int ToolWindow::Top() const { return FrameCorner(*this).y(); }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || resending_) return QDialog::eventFilter(watched, event);

@@ -37,7 +37,8 @@ class ToolWindow : public QDialog {
   const WindowContext& context() const { return context_; }
   DefaultButtons& buttons() { return *buttons_; }
 
-  // Places the window's frame corner at the main window's frame corner plus offset.
+  // Places the window's frame corner at the main window's frame corner plus offset, in screen
+  // pixels.
   void PlaceBesideMainWindow(QPoint offset);
   // Shows the window not modal, in front, as the active window.
   void ShowInFront();
@@ -59,7 +60,7 @@ class ToolWindow : public QDialog {
   // field sees it: the field then types what comes back (keys::kNone: nothing). Escape never
   // reaches a field; the cancel button, when there is one and it is enabled, takes it first.
   void WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler);
-  // The window's frame corner, where its refusal messages stand.
+  // The window's frame corner in screen pixels, where its messages are placed from.
   int Left() const;
   int Top() const;
   // Call once the controls are made: every push button loses QDialog's auto-default, and the

@@ -319,18 +319,19 @@ class ToolkitTest : public QObject {
              QString::fromStdString(ExeDirectory()) + "VeltHelp.hlp");
     QCOMPARE(about->focusWidget(), about->bitOK());
 
-    // The close box only hides; OK releases.
-    about->close();
-    QVERIFY(about != nullptr && !about->isVisible());
+    // The close box and OK both release a box; the other one stays.
     QPointer<TAboutBox> second = boxes.back();
+    about->close();
+    QTRY_VERIFY(about == nullptr);
+    QVERIFY(second != nullptr && second->isVisible());
+    QTest::keyClick(second->bitOK(), Qt::Key_Escape);  // no cancel button: nothing happens
+    QVERIFY(second->isVisible());
     QTest::mouseClick(second->bitOK(), Qt::LeftButton);
     QTRY_VERIFY(second == nullptr);
-    QVERIFY(about != nullptr);
 
     // OK is the default button: Enter in a new box releases it too.
     f.window->findChild<QAction*>("APropos1")->trigger();
     QPointer<TAboutBox> third = f.window->findChildren<TAboutBox*>().back();
-    QVERIFY(third != about);
     QTest::keyClick(third->bitOK(), Qt::Key_Return);
     QTRY_VERIFY(third == nullptr);
   }
