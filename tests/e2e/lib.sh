@@ -31,7 +31,7 @@ e2e_setup() {
     *) fail "unknown mode '$E2E_MODE' (plain or openbox)" ;;
   esac
   local tool
-  for tool in xvfb-run xdotool xprop xwininfo import; do
+  for tool in xvfb-run xdotool xprop xwininfo import dbus-run-session; do
     command -v "$tool" >/dev/null || fail "missing tool: $tool (see scripts/packages.txt)"
   done
   # The program keeps its settings beside its executable: run a copy from a folder of its own.
@@ -42,14 +42,18 @@ e2e_setup() {
   export E2E_WORK E2E_OUT E2E_MODE
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller's environment says
+  # The windows are read back through the accessibility bus, as a screen reader reads them.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 }
 
 e2e_settings() { printf '%s\n' "$1" >"$E2E_WORK/Quorvane.ini"; }
 
-# Runs DRIVE_SCRIPT in a fresh virtual X server, under openbox in that mode.
+# Runs DRIVE_SCRIPT in a fresh virtual X server, under openbox in that mode, with a private
+# session bus (and the accessibility bus it starts on demand).
 e2e_in_display() {
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$E2E_LIB" --in-display "$1"
+  dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$E2E_LIB" --in-display "$1" \
+    2> >(grep -v "Failed to set fd limit" >&2)
 }
 
 # The value of a key in the settings file, as written.
@@ -66,6 +70,9 @@ expect_key() {
 }
 
 # ---- Inside the display -------------------------------------------------------------------------
+
+# What a screen reader reads (tests/e2e/a11y.py): a11y text|description WINDOW NAME.
+a11y() { /usr/bin/python3 "$(dirname "$E2E_LIB")/a11y.py" "$@"; }
 
 # wait_for DESCRIPTION COMMAND...: retries COMMAND for up to 20 s.
 wait_for() {
