@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -63,6 +62,7 @@ class WindowOnTape {
   explicit WindowOnTape(int lines) : lines_(lines) {
     window_ = std::make_unique<TCalculette>(dialogs_, Settings().file(), "/nonexistent/");
     window_->show();
+    window_->activateWindow();
     QString text;
     text.reserve(lines * 5);
     for (int i = 0; i < lines; ++i) text += QStringLiteral("1h00\n");
@@ -102,6 +102,7 @@ class WindowOnTape {
   }
 
   bool AtStart() { return tape().LineCount() == lines_; }
+  int lines() const { return lines_; }
 
  private:
   static const SettingsOnDisk& Settings() {
@@ -114,16 +115,20 @@ class WindowOnTape {
   std::unique_ptr<TCalculette> window_;
 };
 
-// One window per size for the whole run: building a 100 000-line tape is slow. main() empties it
-// while the application object still exists.
-std::map<int, std::unique_ptr<WindowOnTape>>& Windows() {
-  static std::map<int, std::unique_ptr<WindowOnTape>> windows;
-  return windows;
+// One window at a time, kept while the benchmarks on its size run (building a 100 000-line tape is
+// slow), so that it is the only window and the active one. main() drops it while the application
+// object still exists.
+std::unique_ptr<WindowOnTape>& Current() {
+  static std::unique_ptr<WindowOnTape> window;
+  return window;
 }
 
 WindowOnTape& Window(int lines) {
-  auto& window = Windows()[lines];
-  if (!window) window = std::make_unique<WindowOnTape>(lines);
+  std::unique_ptr<WindowOnTape>& window = Current();
+  if (!window || window->lines() != lines) {
+    window.reset();
+    window = std::make_unique<WindowOnTape>(lines);
+  }
   return *window;
 }
 
@@ -134,14 +139,18 @@ void Finish(benchmark::State& state, WindowOnTape& w) {
   if (!w.AtStart()) state.SkipWithError("the tape drifted");
 }
 
+// range(0): the lines on the tape; range(1): 1 to count the repaint the key causes, 0 to leave
+// it out (it then happens untimed), which shows what the handling alone costs.
 void BM_Digit(benchmark::State& state) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
+  const bool painted = state.range(1) != 0;
   w.Reset();
   WindowOnTape::Settle();
   for (auto _ : state) {
     w.Key(Qt::Key_5, QStringLiteral("5"));
-    WindowOnTape::Settle();
+    if (painted) WindowOnTape::Settle();
     state.PauseTiming();
+    WindowOnTape::Settle();
     w.tape().TypeKey(U'\b');
     WindowOnTape::Settle();
     state.ResumeTiming();
@@ -151,13 +160,14 @@ void BM_Digit(benchmark::State& state) {
 
 void BM_Operator(benchmark::State& state) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
+  const bool painted = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     w.PrepareSecondOperand();
     WindowOnTape::Settle();
     state.ResumeTiming();
     w.Key(Qt::Key_Plus, QStringLiteral("+"));
-    WindowOnTape::Settle();
+    if (painted) WindowOnTape::Settle();
   }
   if (w.window().Subtotal() != "3h00") state.SkipWithError("the operator did not add");
   Finish(state, w);
@@ -165,21 +175,29 @@ void BM_Operator(benchmark::State& state) {
 
 void BM_Enter(benchmark::State& state) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
+  const bool painted = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     w.PrepareSecondOperand();
     WindowOnTape::Settle();
     state.ResumeTiming();
     w.Key(Qt::Key_Return, QStringLiteral("\r"));
-    WindowOnTape::Settle();
+    if (painted) WindowOnTape::Settle();
   }
   if (w.tape().GetLine(w.tape().LineCount() - 1) != "3h00") state.SkipWithError("no result");
   Finish(state, w);
 }
 
-BENCHMARK(BM_Digit)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Operator)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Enter)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"lines", "painted"})->Unit(benchmark::kMicrosecond);
+  for (const int lines : {10, 1000, 100000}) {
+    for (const int painted : {1, 0}) b->Args({lines, painted});
+  }
+}
+
+BENCHMARK(BM_Digit)->Apply(Sizes);
+BENCHMARK(BM_Operator)->Apply(Sizes);
+BENCHMARK(BM_Enter)->Apply(Sizes);
 
 }  // namespace
 
@@ -191,6 +209,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Windows().clear();
+  Current().reset();
   return 0;
 }

@@ -21,9 +21,11 @@
 #include "windows/fonts.h"
 #include "windows/guarded.h"
 #include "windows/help_viewer.h"
+#include "windows/paste_keys.h"
 #include "windows/platform_colour.h"
 #include "windows/program_icon.h"
 #include "windows/qt_text.h"
+#include "windows/settling_dialogs.h"
 #include "windows/tape_edit.h"
 
 namespace tarvenock {
@@ -93,7 +95,9 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
   BuildMenus();
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 
-  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, dialogs_, settingsFile_);
+  settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, *donnees_);
+  keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
+  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settingsFile_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);
   DescribeTape();
   Guarded(dialogs_, [this] { FormCreate(); });
@@ -128,6 +132,7 @@ void TCalculette::BuildControls() {
   donnees_->viewport()->setMouseTracking(true);
   donnees_->viewport()->installEventFilter(this);
   connect(donnees_->document(), &QTextDocument::contentsChanged, this, [this] { DescribeTape(); });
+  connect(donnees_, &TapeEdit::textArrived, this, &TCalculette::TypeIntoTape);
 
   signe_ = new QLabel(central);
   signe_->setObjectName(QStringLiteral("Signe"));
