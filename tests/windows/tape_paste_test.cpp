@@ -178,15 +178,17 @@ class TapePasteTest : public QObject {
     WindowFixture f;
     f.Open();
     TypeKeys(f.Tape(), "12\r");
-    // Dragging the selected 12 from the tape onto its empty last line copies it there.
+    // A drag onto the empty last line while 12 is selected: the keys are typed there, and the
+    // selection is neither replaced nor moved.
     f.Tape()->selectAll();
     QMimeData data;
-    data.setText("34");
+    data.setText("34+");
     const QPoint end =
         f.Tape()->cursorRect(QTextCursor(f.Tape()->document()->lastBlock())).center();
     Drop(f.Tape(), end, Qt::MoveAction, data);
-    QCOMPARE(f.TapeLines(), QStringList({"12", "34"}));
-    QCOMPARE(f.Tape()->accessibleDescription(), QString("2 lines, last 34"));
+    QCOMPARE(f.TapeLines(), QStringList({"12", "34,00", ""}));
+    QCOMPARE(f.LabelText("Signe"), QString("+"));
+    QCOMPARE(f.Tape()->accessibleDescription(), QString("2 lines, last 34,00"));
   }
 
   void contextMenuStaysOff() {
