@@ -161,7 +161,9 @@ void TapeEdit::dropEvent(QDropEvent* event) {
   setTextCursor(cursorForPosition(event->position().toPoint()));
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  emit textArrived(data->text());
+  // Typed once the drop is over: a message of the keys must not hold the drag's source waiting.
+  QMetaObject::invokeMethod(
+      this, [this, text = data->text()] { emit textArrived(text); }, Qt::QueuedConnection);
 }
 
 }  // namespace tarvenock

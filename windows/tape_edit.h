@@ -51,7 +51,8 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   void SettleKeyEdit();
 
  signals:
-  // Text pasted, middle-clicked or dropped on the tape, for the window to type.
+  // Text pasted, middle-clicked or dropped on the tape, for the window to type (a drop's once the
+  // drop event is over).
   void textArrived(const QString& text);
 
  protected:

@@ -70,6 +70,7 @@ void Drop(TapeEdit* tape, QPoint at, Qt::DropActions actions, const QMimeData& d
   QCoreApplication::sendEvent(tape->viewport(), &enter);
   QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(tape->viewport(), &drop);
+  QCoreApplication::processEvents();  // the text is typed after the drop event
 }
 
 enum class Path { CtrlV, ShiftInsert, Drop };
