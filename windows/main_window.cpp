@@ -23,9 +23,11 @@
 #include "windows/fonts.h"
 #include "windows/guarded.h"
 #include "windows/help_viewer.h"
+#include "windows/paste_keys.h"
 #include "windows/platform_colour.h"
 #include "windows/program_icon.h"
 #include "windows/qt_text.h"
+#include "windows/settling_dialogs.h"
 #include "windows/tape_edit.h"
 
 namespace tarvenock {
@@ -96,7 +98,9 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
   KeepFrameFixed(*this, FrameButtons::MinimiseAndClose);
 
-  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, dialogs_, settingsFile_);
+  settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, *donnees_);
+  keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
+  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settingsFile_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);
   toolContext_ = WindowContext{this, &dialogs_, settingsFile_, engine_.get(), this, this};
   DescribeTape();
@@ -133,6 +137,7 @@ void TCalculette::BuildControls() {
   donnees_->viewport()->setMouseTracking(true);
   donnees_->viewport()->installEventFilter(this);
   connect(donnees_->document(), &QTextDocument::contentsChanged, this, [this] { DescribeTape(); });
+  connect(donnees_, &TapeEdit::textArrived, this, &TCalculette::TypeIntoTape);
 
   signe_ = new QLabel(central);
   signe_->setObjectName(QStringLiteral("Signe"));

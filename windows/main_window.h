@@ -32,6 +32,8 @@ class BaseTimeCombo;
 class ClickableLabel;
 class FocusLeaveWatch;
 class HelpViewer;
+class PasteDialogs;
+class SettlingDialogs;
 class TapeEdit;
 
 class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWindowLook {
@@ -126,6 +128,12 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The key preview: every character typed in a control of the window passes FormKeyPress, then
   // the tape's own handler or the control itself. Returns true when the event is used up.
   bool PreviewKey(QWidget* control, QKeyEvent* event);
+  // One key on the tape: FormKeyPress, DonneesKeyPress and the typing of what comes back, behind
+  // the error guard and as one edit of the tape. Typed and pasted keys both come here.
+  void TapeKey(char32_t key);
+  // Text pasted or dropped on the tape, typed key by key until a message other than a refused
+  // character's stops it.
+  void TypeIntoTape(const QString& text);
   // The base-time box's own events: key-down and the mouse wheel.
   bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
@@ -171,6 +179,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
 
   std::uint32_t gapColor_ = kColorBlack;
   QPointer<HelpViewer> helpViewer_;
+  // What the engine and the key path show their messages with: the window's dialogs, after the
+  // tape's open edit is settled, and with the paste's message rule.
+  std::unique_ptr<SettlingDialogs> settlingDialogs_;
+  std::unique_ptr<PasteDialogs> keyDialogs_;
   std::unique_ptr<TapeEngine> engine_;
   std::unique_ptr<BaseTimes> baseTimes_;
   WindowContext toolContext_{};

@@ -25,6 +25,7 @@
 #include "windows/help_viewer.h"
 #include "windows/keystrokes.h"
 #include "windows/main_window.h"
+#include "windows/paste_keys.h"
 #include "windows/platform_colour.h"
 #include "windows/qt_text.h"
 #include "windows/screen_pixels.h"
@@ -283,15 +284,17 @@ bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
 }
 
 bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
+  // Ctrl+V and Shift+Insert paste, which types the clipboard's text through TapeKey.
+  if (control == donnees_ && event->matches(QKeySequence::Paste)) {
+    donnees_->paste();
+    return true;
+  }
   const std::optional<char32_t> typed = KeystrokeOf(*event);
   if (!typed) return false;
   char32_t key = *typed;
 
   if (control == donnees_) {
-    char32_t result = keys::kNone;
-    Guarded(dialogs_, [&] { result = engine_->DonneesKeyPress(engine_->FormKeyPress(key)); });
-    donnees_->TypeKey(result);
-    AfterEngine();
+    TapeKey(key);
     return true;
   }
 
@@ -306,6 +309,24 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
   QCoreApplication::sendEvent(control, &replacement);
   resending_ = false;
   return true;
+}
+
+void TCalculette::TapeKey(char32_t key) {
+  Guarded(*keyDialogs_, [&] {
+    // Inside the guard: an error unwinds the edit before the error box shows.
+    const TapeEdit::KeyEdit edit(*donnees_);
+    donnees_->TypeKey(engine_->DonneesKeyPress(engine_->FormKeyPress(key)));
+  });
+  AfterEngine();
+}
+
+void TCalculette::TypeIntoTape(const QString& text) {
+  const std::u32string pasted = PastedKeys(text.toStdU32String());
+  const PasteDialogs::Paste paste(*keyDialogs_);
+  for (const char32_t key : pasted) {
+    TapeKey(key);
+    if (paste.Stopped()) break;
+  }
 }
 
 }  // namespace tarvenock

@@ -3,9 +3,14 @@
 // The tape Donnees: a right-aligned QPlainTextEdit that the engine addresses through TapeLines.
 // Lines are the document's blocks, so every operation finds its line in the block map instead of
 // scanning the text.
+//
+// Text never enters the tape except through the keys: a paste (Ctrl+V, Shift+Insert, the middle
+// click) or a drop is handed to the window as textArrived, which types it key by key.
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <optional>
 
 #include "tape/tape_lines.h"
 
@@ -25,13 +30,52 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   void TypeKey(char32_t key) override;
   std::string Text() const override;
 
+  // While one exists, the tape's edits are one document edit (one layout pass, one contents
+  // signal) and the caret is placed once, when the outermost KeyEdit ends, also when an error
+  // unwinds it. The window holds one for each key.
+  class KeyEdit {
+   public:
+    explicit KeyEdit(TapeEdit& tape) : tape_(tape) { ++tape_.keyEdits_; }
+    ~KeyEdit() {
+      if (--tape_.keyEdits_ == 0) tape_.SettleKeyEdit();
+    }
+    KeyEdit(const KeyEdit&) = delete;
+    KeyEdit& operator=(const KeyEdit&) = delete;
+
+   private:
+    TapeEdit& tape_;
+  };
+
+  // Ends the open edit now and places the caret, so that a dialog about to be shown sees the tape
+  // as it stands; a later edit of the same key opens a new one.
+  void SettleKeyEdit();
+
+ signals:
+  // Text pasted, middle-clicked or dropped on the tape, for the window to type (a drop's once the
+  // drop event is over).
+  void textArrived(const QString& text);
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
   bool IsEmpty() const;
   // The block the engine means by line i, or an invalid block: -1 is the single line of an empty
   // tape.
   QTextBlock Resolve(int i) const;
-  // Makes the cursor the caret and keeps it in view.
+  // Makes the cursor the caret and keeps it in view; within a KeyEdit, when it ends.
   void PlaceCaret(const QTextCursor& cursor);
+  // Where a key types: the caret the key's edits left, or the caret shown.
+  QTextCursor Caret() const;
+  // Called before every edit: within a KeyEdit, opens its document edit.
+  void BeginEdit();
+
+  int keyEdits_ = 0;
+  QTextCursor editBlock_;
+  bool editOpen_ = false;
+  std::optional<QTextCursor> caret_;
 };
 
 }  // namespace tarvenock

@@ -1,0 +1,50 @@
+#include "windows/paste_keys.h"
+
+#include "tape/keys.h"
+
+namespace tarvenock {
+namespace {
+
+// The allowed-character filter's refusal: "The character 'c' can't be used" and its second line.
+constexpr std::string_view kRefusedCharacterStart = "The character '";
+constexpr std::string_view kRefusedCharacterEnd =
+    "' can't be used\r\nto enter valid hours or numbers.";
+
+bool IsRefusedCharacter(DialogKind kind, std::string_view text) {
+  return kind == DialogKind::Custom && text.starts_with(kRefusedCharacterStart) &&
+         text.ends_with(kRefusedCharacterEnd);
+}
+
+}  // namespace
+
+std::u32string PastedKeys(std::u32string_view text) {
+  std::u32string typed;
+  typed.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c == U'\r') {
+      if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+      typed += keys::kEnter;
+    } else if (c == U'\n') {
+      typed += keys::kEnter;
+    } else {
+      typed += c;
+    }
+  }
+  return typed;
+}
+
+int PasteDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
+                       DialogPosition position) {
+  if (pasting_) {
+    if (IsRefusedCharacter(kind, text)) {
+      if (refusalShown_) return kDialogOk;
+      refusalShown_ = true;
+    } else {
+      stopped_ = true;
+    }
+  }
+  return shown_.Show(kind, text, buttons, position);
+}
+
+}  // namespace tarvenock
