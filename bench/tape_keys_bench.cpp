@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "hours/decimal_separator.h"
 #include "tape/key_script.h"
 #include "tape/memory_display.h"
@@ -28,37 +29,16 @@ constexpr const char* kBatch =
     "7h35{BS}0+1h45{Enter}-0h15{Enter}{Esc}0h30{Enter}*2{Enter}+10%{Enter}{Enter}"
     "12,5/2{Enter}{Enter}";
 
-class NoDialogs : public MessageDialogs {
- public:
-  int Show(DialogKind, std::string_view, DialogButtons, DialogPosition) override {
-    return kDialogOk;
-  }
-};
+using bench::NoDialogs;
+using bench::SettingsOnDisk;
 
-// A settings folder for the whole run, with the flags written once.
-class SettingsOnDisk {
- public:
-  SettingsOnDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tape-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
-    folder_ = pattern;
-    file_ = folder_ + "/Quorvane.ini";
-    std::ofstream(file_) << "[Formats]\nStandard=0\nDecimales=1\nTiers=1\nPadVirtuel=0\nEcarts=1\n";
-  }
-  ~SettingsOnDisk() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  const std::string& file() const { return file_; }
-
- private:
-  std::string folder_;
-  std::string file_;
-};
+// The flags of the whole run.
+constexpr std::string_view kSettings =
+    "[Formats]\nStandard=0\nDecimales=1\nTiers=1\nPadVirtuel=0\nEcarts=1\n";
 
 void BM_TapeKeys(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
-  static const SettingsOnDisk settings;
+  static const SettingsOnDisk settings(kSettings);
   const ScopedDecimalSeparator comma(U',');
   const std::vector<KeyAction> batch = ParseKeyScript(kBatch);
 

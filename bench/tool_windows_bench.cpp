@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
 #include "windows/conversions_window.h"
@@ -29,35 +30,14 @@ namespace {
 
 using namespace tarvenock;  // NOLINT: a benchmark of the whole window
 
-class NoDialogs : public MessageDialogs {
- public:
-  int Show(DialogKind, std::string_view, DialogButtons, DialogPosition) override {
-    return kDialogOk;
-  }
-};
+using bench::NoDialogs;
+using bench::SettingsOnDisk;
 
-class SettingsOnDisk {
- public:
-  SettingsOnDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tool-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
-    folder_ = pattern;
-    file_ = folder_ + "/Quorvane.ini";
-    std::ofstream(file_) << "[Formats]\nPadVirtuel=1\n";
-  }
-  ~SettingsOnDisk() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  const std::string& file() const { return file_; }
-
- private:
-  std::string folder_;
-  std::string file_;
-};
+// The flags of the whole run.
+constexpr std::string_view kSettings = "[Formats]\nPadVirtuel=1\n";
 
 SettingsOnDisk& Settings() {
-  static SettingsOnDisk settings;
+  static SettingsOnDisk settings(kSettings);
   return settings;
 }
 

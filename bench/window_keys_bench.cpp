@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
 #include "windows/main_window.h"
@@ -28,33 +29,12 @@ namespace {
 
 using namespace tarvenock;  // NOLINT: a benchmark of the whole window
 
-class NoDialogs : public MessageDialogs {
- public:
-  int Show(DialogKind, std::string_view, DialogButtons, DialogPosition) override {
-    return kDialogOk;
-  }
-};
+using bench::NoDialogs;
+using bench::SettingsOnDisk;
 
-// A settings folder for the whole run: gaps on, so every computation refreshes the gap display.
-class SettingsOnDisk {
- public:
-  SettingsOnDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "window-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
-    folder_ = pattern;
-    file_ = folder_ + "/Quorvane.ini";
-    std::ofstream(file_) << "[Formats]\nStandard=0\nDecimales=0\nTiers=0\nPadVirtuel=0\nEcarts=1\n";
-  }
-  ~SettingsOnDisk() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  const std::string& file() const { return file_; }
-
- private:
-  std::string folder_;
-  std::string file_;
-};
+// The flags of the whole run.
+constexpr std::string_view kSettings =
+    "[Formats]\nStandard=0\nDecimales=0\nTiers=0\nPadVirtuel=0\nEcarts=1\n";
 
 // The window for one tape size: `lines` lines of 1h00, the entry line after them.
 class WindowOnTape {
@@ -106,7 +86,7 @@ class WindowOnTape {
 
  private:
   static const SettingsOnDisk& Settings() {
-    static const SettingsOnDisk settings;
+    static const SettingsOnDisk settings(kSettings);
     return settings;
   }
 

@@ -23,6 +23,7 @@
 #include "windows/fonts.h"
 #include "windows/guarded.h"
 #include "windows/help_viewer.h"
+#include "windows/palette_paint.h"
 #include "windows/paste_keys.h"
 #include "windows/platform_colour.h"
 #include "windows/program_icon.h"
@@ -34,12 +35,6 @@ namespace tarvenock {
 namespace {
 
 constexpr std::uint32_t kColorYellow = 0x00FFFF;
-
-void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
 
 QFrame* BoxPanel(QWidget* parent, const char* name, const QString& spokenName, QRect place) {
   auto* panel = new QFrame(parent);

@@ -25,6 +25,7 @@
 #include "windows/help_viewer.h"
 #include "windows/keystrokes.h"
 #include "windows/main_window.h"
+#include "windows/palette_paint.h"
 #include "windows/paste_keys.h"
 #include "windows/platform_colour.h"
 #include "windows/qt_text.h"
@@ -35,12 +36,6 @@
 
 namespace tarvenock {
 namespace {
-
-void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
 
 // The primary screen's size in screen pixels.
 QSize ScreenSize() {
@@ -69,12 +64,8 @@ void TCalculette::FormCreate() {
 
   const IniFile ini(settingsFile_);
   RestoreTapeFont();
-  Paint(panel2_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
-  Paint(panel4_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
-  Paint(label3_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
-  Paint(sousTotal_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kOutils)));
-  Paint(donnees_, QPalette::Base, ColorFromPlatform(layout::Read(ini, layout::kCalculette)));
-  Paint(signe_, QPalette::Window, ColorFromPlatform(layout::Read(ini, layout::kCalculette)));
+  SetToolsPanelsColor(static_cast<std::uint32_t>(layout::Read(ini, layout::kOutils)));
+  SetCalcAreaColor(static_cast<std::uint32_t>(layout::Read(ini, layout::kCalculette)));
 
   const int top = ini.ReadSettingInteger(layout::kPositionSection, layout::kHaut, centred.y());
   const int left = ini.ReadSettingInteger(layout::kPositionSection, layout::kGauche, centred.x());
@@ -177,8 +168,11 @@ void TCalculette::SetGapText(std::string_view text) {
 }
 
 void TCalculette::SetGapColor(std::uint32_t color) {
-  gapColor_ = color;
-  Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
+  // A new palette repaints and re-polishes the box: only when the colour changes.
+  if (color != gapColor_ || ecart_->palette().color(QPalette::Text) != ColorFromPlatform(color)) {
+    gapColor_ = color;
+    Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
+  }
   SetGapText(GapText());  // the description names the colour's meaning
 }
 

@@ -7,19 +7,11 @@
 #include "windows/conversions_window.h"
 #include "windows/duration_window.h"
 #include "windows/main_window.h"
+#include "windows/palette_paint.h"
 #include "windows/platform_colour.h"
 #include "windows/tape_edit.h"
 
 namespace tarvenock {
-namespace {
-
-void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
-
-}  // namespace
 
 void TCalculette::BitBtn4Click() { TFormConv::BitBtn4Click(toolContext_); }
 
