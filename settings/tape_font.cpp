@@ -53,4 +53,21 @@ TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch) {
   return font;
 }
 
+void WriteTapeFont(const std::string& settingsFile, const TapeFont& font) {
+  const IniFile ini(settingsFile);
+  const auto flag = [&ini](const layout::FlagKey& key, bool value) {
+    ini.WriteSettingFlag(key.section, key.key, value);
+  };
+  // The colour is stored as the signed 32-bit pattern it is read back as.
+  ini.WriteSettingInteger(layout::kPoliceColor.section, layout::kPoliceColor.key,
+                          static_cast<std::int32_t>(font.color));
+  ini.WriteSettingInteger(layout::kPoliceHeight.section, layout::kPoliceHeight.key, font.height);
+  ini.WriteSettingText(layout::kPoliceName.section, layout::kPoliceName.key, font.name);
+  ini.WriteSettingInteger(layout::kPoliceSize.section, layout::kPoliceSize.key, font.size);
+  flag(layout::kPoliceBold, font.bold);
+  flag(layout::kPoliceItalic, font.italic);
+  flag(layout::kPoliceUnderline, font.underline);
+  flag(layout::kPoliceStrikeOut, font.strikeOut);
+}
+
 }  // namespace tarvenock

@@ -41,4 +41,8 @@ TapeFont DefaultTapeFont();
 // default. The name keeps its first 31 characters.
 TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch);
 
+// Writes the eight Police keys in the file's order: Color, Height, Name, Size, fsBold, fsItalic,
+// fsUnderline, fsStrikeOut. A failed write (WriteError) skips the keys after it.
+void WriteTapeFont(const std::string& settingsFile, const TapeFont& font);
+
 }  // namespace tarvenock
