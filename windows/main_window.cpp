@@ -27,6 +27,7 @@
 #include "windows/paste_keys.h"
 #include "windows/platform_colour.h"
 #include "windows/program_icon.h"
+#include "windows/qt_choosers.h"
 #include "windows/qt_text.h"
 #include "windows/settling_dialogs.h"
 #include "windows/tape_edit.h"
@@ -97,7 +98,10 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settingsFile_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);
-  toolContext_ = WindowContext{this, &dialogs_, settingsFile_, engine_.get(), this, this};
+  fontDialog1_ = std::make_unique<QtFontChooser>(this);
+  colorDialog1_ = std::make_unique<QtColorChooser>(this);
+  toolContext_ = WindowContext{this, &dialogs_,          settingsFile_,       engine_.get(),  this,
+                               this, fontDialog1_.get(), colorDialog1_.get(), &settingsPlace_};
   DescribeTape();
   Guarded(dialogs_, [this] { FormCreate(); });
   donnees_->setFocus();
@@ -275,7 +279,6 @@ void TCalculette::BuildMenus() {
   file->setObjectName(QStringLiteral("Outils1"));
   prfrences1_ = file->addAction(QStringLiteral("&Settings..."));
   prfrences1_->setObjectName(QStringLiteral("Prfrences1"));
-  prfrences1_->setEnabled(false);
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
   quitter1_ = file->addAction(QStringLiteral("&Exit"));
   quitter1_->setObjectName(QStringLiteral("Quitter1"));
@@ -308,7 +311,6 @@ void TCalculette::BuildMenus() {
   popupMenu1_->setAccessibleName(QStringLiteral("Calculator commands"));
   QAction* settings = popupMenu1_->addAction(QStringLiteral("&Settings..."));
   settings->setObjectName(QStringLiteral("Rduire3"));
-  settings->setEnabled(false);
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N6"));
   QAction* clearAll = popupMenu1_->addAction(QStringLiteral("&Clear all"));
   clearAll->setObjectName(QStringLiteral("Rduire2"));

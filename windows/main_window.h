@@ -84,6 +84,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
 
   // What the tool windows get of this window.
   const WindowContext& toolContext() const { return toolContext_; }
+  // The font and colour choosers of the settings windows opened from now on, in place of Qt's
+  // (tests script them); both must outlive this window's settings windows.
+  void UseChoosers(FontChooser& fontChooser, ColorChooser& colorChooser);
 
   // Handlers named after their control and event.
   void FormClose();
@@ -99,9 +102,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void HeureRefExit();
   // Returns true when the key is consumed.
   bool HeureRefKeyDown(int keyCode);
-  // The commands of the tool windows. The settings window comes later; its menu items are disabled
-  // until then.
-  void Prfrences1Click() {}
+  // The commands of the tool windows.
+  void Prfrences1Click();
   void BitBtn4Click();
   void bitBDureeClick();
 
@@ -185,6 +187,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   std::unique_ptr<PasteDialogs> keyDialogs_;
   std::unique_ptr<TapeEngine> engine_;
   std::unique_ptr<BaseTimes> baseTimes_;
+  // FontDialog1 and ColorDialog1, shared by every settings window for the whole run.
+  std::unique_ptr<FontChooser> fontDialog1_;
+  std::unique_ptr<ColorChooser> colorDialog1_;
+  QPoint settingsPlace_;
   WindowContext toolContext_{};
   bool resending_ = false;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.

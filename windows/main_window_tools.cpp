@@ -9,9 +9,17 @@
 #include "windows/main_window.h"
 #include "windows/palette_paint.h"
 #include "windows/platform_colour.h"
+#include "windows/settings_window.h"
 #include "windows/tape_edit.h"
 
 namespace tarvenock {
+
+void TCalculette::Prfrences1Click() { TFormPrefs::Prfrences1Click(toolContext_); }
+
+void TCalculette::UseChoosers(FontChooser& fontChooser, ColorChooser& colorChooser) {
+  toolContext_.fontChooser = &fontChooser;
+  toolContext_.colorChooser = &colorChooser;
+}
 
 void TCalculette::BitBtn4Click() { TFormConv::BitBtn4Click(toolContext_); }
 

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/message_dialog.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
+#include "windows/choosers.h"
 
 namespace tarvenock {
 
@@ -39,6 +41,12 @@ struct WindowContext {
   TapeEngine* engine;
   CalculatorDisplay* display;  // FocusTape: the main window's focused control becomes the tape
   MainWindowLook* look;
+  // The settings window's: the main window's font and colour choosers, which keep what they hold
+  // from one settings window to the next, and the place (screen pixels) that the most recently
+  // opened settings window was given, where every settings window's messages are placed from.
+  FontChooser* fontChooser = nullptr;
+  ColorChooser* colorChooser = nullptr;
+  QPoint* settingsPlace = nullptr;
 };
 
 }  // namespace tarvenock

@@ -281,7 +281,8 @@ class MainWindowTest : public QObject {
     QAction* exit = f->window->findChild<QAction*>("Quitter1");
     QCOMPARE(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     QCOMPARE(f->window->findChild<QAction*>("Aide1")->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(!f->window->findChild<QAction*>("Prfrences1")->isEnabled());
+    QVERIFY(f->window->findChild<QAction*>("Prfrences1")->isEnabled());
+    QVERIFY(f->window->findChild<QAction*>("Rduire3")->isEnabled());
     QCOMPARE(f->window->findChild<QAction*>("APropos1")->text(), QString("&About..."));
     // The date stands at the right of the bar.
     auto* date = qobject_cast<QLabel*>(bar->cornerWidget(Qt::TopRightCorner));

@@ -1,0 +1,445 @@
+// The settings window driven with real clicks: its design, the two menu items, the action boxes
+// with scripted choosers, the option controls and the repair made when it opens, the dialog place
+// shared by every settings window, and a chosen font and colour read again at the next start.
+
+#include <sys/stat.h>
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "settings/look_settings.h"
+#include "settings/settings_file.h"
+#include "tests/windows/settings_window_fixture.h"
+#include "windows/platform_colour.h"
+
+namespace tarvenock::testing {
+namespace {
+
+const QString kCantSave = QStringLiteral("Full or readonly drive :\r\ncan't save your settings.");
+const QColor kPaleYellow(255, 255, 128);
+
+// The four panels that the tools-panels colour paints.
+const char* const kToolsPanels[] = {"Panel2", "Label3", "Panel4", "sousTotal"};
+
+TapeFont Courier() {
+  TapeFont font;
+  font.color = 0x0000FF;  // red
+  font.name = "Courier New";
+  font.size = 14;
+  font.height = -19;
+  font.italic = true;
+  font.underline = true;
+  return font;
+}
+
+void MakeReadOnly(const std::string& path) { QCOMPARE(chmod(path.c_str(), 0444), 0); }
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { f = std::make_unique<SettingsWindowFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void designAndPlace() {
+    f->Open();
+    f->main.window->move(100, 80);
+    TFormPrefs* w = f->OpenSettings();
+    QCOMPARE(w->windowTitle(), QString("Settings"));
+    QCOMPARE(w->size(), QSize(293, 180));
+    QCOMPARE(w->pos(), f->main.window->pos() + QPoint(10, 44));
+    QCOMPARE(w->parentWidget(), f->main.window.get());
+    QVERIFY(!w->isModal());
+    auto* pages = Part<QTabWidget>(w, "PageControl1");
+    QCOMPARE(pages->geometry(), QRect(-1, 0, 198, 181));
+    QCOMPARE(pages->count(), 3);
+    QCOMPARE(pages->tabText(0), QString("Colors/Font "));
+    QCOMPARE(pages->tabText(1), QString("Formats "));
+    QCOMPARE(pages->tabText(2), QString(" Default  "));
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(Part<QGroupBox>(w, "GroupBox1")->title(), QString("Numbers display"));
+    const struct {
+      const char* name;
+      const char* page;
+      QString text;
+      QRect place;
+      bool checked;
+    } controls[] = {
+        {"cbCouleurCalc", "TabCouleurs", "Calculating area...", QRect(28, 36, 133, 17), false},
+        {"cbCouleurOutils", "TabCouleurs", "Tools panels...", QRect(28, 68, 121, 17), false},
+        {"cbPolice", "TabCouleurs", "Calculator's font...", QRect(28, 100, 137, 17), false},
+        {"RadioStandard", "GroupBox1", "Standard", QRect(16, 20, 93, 17), false},
+        {"RadioDecimales", "GroupBox1", "2 decimal places", QRect(16, 40, 113, 17), true},
+        {"ForcerTiers", "TabFormats", "Precisions 1/3 && 2/3", QRect(28, 91, 129, 17), true},
+        {"CheckPad", "TabFormats", "Virtual numpad", QRect(28, 112, 133, 17), true},
+        {"cbDefautCalc", "TabDefaut", "Calculating area", QRect(28, 36, 117, 17), false},
+        {"cbDefautOutils", "TabDefaut", "Tools panels", QRect(28, 68, 121, 17), false},
+        {"cbDefautPolice", "TabDefaut", "Calculator's font", QRect(28, 100, 133, 17), false},
+    };
+    for (const auto& c : controls) {
+      auto* control = Part<QAbstractButton>(w, c.name);
+      QCOMPARE(control->parentWidget()->objectName(), QString(c.page));
+      QCOMPARE(control->text(), c.text);
+      QCOMPARE(control->geometry(), c.place);
+      QCOMPARE(control->isChecked(), c.checked);
+    }
+    QCOMPARE(Part<QAbstractButton>(w, "ForcerTiers")->accessibleName(),
+             QString("Precisions 1/3 & 2/3"));
+    for (const char* bevel : {"Bevel1", "Bevel2", "Bevel3"}) QVERIFY(Part(w, bevel) != nullptr);
+    auto* ok = Part<QPushButton>(w, "bitOK");
+    QCOMPARE(ok->geometry(), QRect(208, 28, 75, 25));
+    QVERIFY(w->buttons().IsDefault(ok));
+    // Opening reads the file and writes nothing: there is none.
+    QVERIFY(!SettingsFileExists(f->main.Ini()));
+
+    // OK releases the window.
+    QPointer<TFormPrefs> alive(w);
+    QTest::keyClick(Part(w, "CheckPad"), Qt::Key_Return);
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY(SettingsFileExists(f->main.Ini()) == false);
+  }
+
+  // Both menu items open a new window each time; the earlier ones stay open, and the questions of
+  // every settings window go where the most recently opened one was placed.
+  void bothItemsOpenANewWindowAndTheDialogPlaceFollowsTheLastOne() {
+    f->Open();
+    f->main.window->move(100, 80);
+    TFormPrefs* first = f->OpenSettings("Prfrences1");
+    f->main.window->move(300, 200);
+    TFormPrefs* second = f->OpenSettings("Rduire3");
+    QVERIFY(first != second);
+    QVERIFY(first->isVisible() && second->isVisible());
+    second->move(500, 500);  // moving a window does not move its messages
+    f->colours.answers = {0x00FF00, 0x0000FF};
+    f->main.dialogs.answers = {kDialogNo, kDialogNo};
+    ClickOn(first, "cbCouleurCalc");
+    ClickOn(second, "cbCouleurOutils");
+    const auto& shown = f->main.dialogs.shown();
+    QCOMPARE(shown.size(), std::size_t{2});
+    for (const ShownDialog& dialog : shown) {
+      QCOMPARE(dialog.kind, DialogKind::Confirmation);
+      QCOMPARE(Text(dialog), QString("Save your settings ?"));
+      QCOMPARE(dialog.buttons, DialogButtons::YesNo);
+      QCOMPARE(AskedPosition(dialog), QPoint(300 + 10 + 5, 200 + 44 + 25));
+    }
+    // Answered No: the colours stay on the main window and nothing is written.
+    QCOMPARE(f->main.PaletteColor("Donnees", QPalette::Base), QColor(0, 255, 0));
+    QCOMPARE(f->main.PaletteColor("Signe", QPalette::Window), QColor(0, 255, 0));
+    for (const char* panel : kToolsPanels) {
+      QCOMPARE(f->main.PaletteColor(panel, QPalette::Window), QColor(255, 0, 0));
+    }
+    QVERIFY(!SettingsFileExists(f->main.Ini()));
+  }
+
+  // Each click toggles the mark and runs the action, whichever way the mark goes.
+  void everyClickOnAnActionBoxRunsItsAction() {
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    f->fonts.answers = {std::nullopt, std::nullopt};
+    ClickOn(w, "cbPolice");
+    QVERIFY(Checked(w, "cbPolice"));
+    ClickOn(w, "cbPolice");
+    QVERIFY(!Checked(w, "cbPolice"));
+    QCOMPARE(f->fonts.starts.size(), std::size_t{2});
+    // A cancelled chooser asks nothing and changes nothing.
+    QVERIFY(f->main.dialogs.shown().empty());
+
+    for (const char* box : {"cbDefautCalc", "cbDefautOutils", "cbDefautPolice"}) {
+      f->main.window->SetCalcAreaColor(0xFF);
+      ClickOn(w, box);
+      QVERIFY(Checked(w, box));
+      ClickOn(w, box);
+      QVERIFY(!Checked(w, box));
+    }
+    QCOMPARE(f->main.PaletteColor("Donnees", QPalette::Base), QColor(255, 0, 0));
+    ClickOn(w, "cbDefautCalc");
+    QCOMPARE(f->main.PaletteColor("Donnees", QPalette::Base), QColor(Qt::black));
+    QVERIFY(f->main.dialogs.shown().empty());
+  }
+
+  // The three choices: chosen and saved, chosen and not saved, cancelled, and a failed save.
+  void theChoicesApplyAtOnceAndAreSavedOnlyOnYes() {
+    QFETCH(QString, box);
+    QFETCH(QString, answer);  // "Yes", "No", "cancel", "read-only"
+    f->main.WriteIni("[Formats]\n");
+    if (answer == "read-only") MakeReadOnly(f->main.Ini());
+    f->Open();
+    f->main.window->move(40, 30);
+    TFormPrefs* w = f->OpenSettings();
+    const QString before = QString::fromStdString(ReadFile(f->main.Ini()));
+    const bool chosen = answer != "cancel";
+    if (box == "cbPolice") {
+      f->fonts.answers = {chosen ? std::optional<TapeFont>(Courier()) : std::nullopt};
+    } else {
+      f->colours.answers = {chosen ? std::optional<std::uint32_t>(0x00FF00) : std::nullopt};
+    }
+    if (answer == "No") f->main.dialogs.answers = {kDialogNo};
+    ClickOn(w, qPrintable(box));
+
+    const auto& shown = f->main.dialogs.shown();
+    const std::size_t dialogCount = !chosen ? 0 : answer == "read-only" ? 2 : 1;
+    QCOMPARE(shown.size(), dialogCount);
+    if (chosen) {
+      QCOMPARE(Text(shown[0]), QString("Save your settings ?"));
+      QCOMPARE(AskedPosition(shown[0]), QPoint(40 + 15, 30 + 69));
+    }
+    if (answer == "read-only") {
+      QCOMPARE(shown[1].kind, DialogKind::Information);
+      QCOMPARE(Text(shown[1]), kCantSave);
+      QCOMPARE(AskedPosition(shown[1]), QPoint(40 + 15, 30 + 69));
+    }
+    // Applied whatever the answer, unless cancelled.
+    const QFont tape = f->main.Tape()->font();
+    if (box == "cbPolice") {
+      QCOMPARE(tape.family() == "Courier New", chosen);
+      QCOMPARE(tape.italic() && tape.underline() && tape.pointSize() == 14, chosen);
+      QCOMPARE(f->main.PaletteColor("Donnees", QPalette::Text),
+               chosen ? QColor(255, 0, 0) : QColor(Qt::white));
+    } else if (box == "cbCouleurCalc") {
+      for (const char* name : {"Donnees", "Signe"}) {
+        const auto role = QString(name) == "Donnees" ? QPalette::Base : QPalette::Window;
+        QCOMPARE(f->main.PaletteColor(name, role), chosen ? QColor(0, 255, 0) : QColor(Qt::black));
+      }
+    } else {
+      for (const char* panel : kToolsPanels) {
+        QCOMPARE(f->main.PaletteColor(panel, QPalette::Window),
+                 chosen ? QColor(0, 255, 0) : kPaleYellow);
+      }
+    }
+    // Written on Yes only, all keys in their order.
+    const QString after = QString::fromStdString(ReadFile(f->main.Ini()));
+    if (answer != "Yes") {
+      QCOMPARE(after, before);
+    } else if (box == "cbPolice") {
+      QCOMPARE(after, QString("[Formats]\n[Police]\nColor=255\nHeight=-19\nName=Courier New\n"
+                              "Size=14\nfsBold=0\nfsItalic=1\nfsUnderline=1\nfsStrikeOut=0\n"));
+    } else {
+      QCOMPARE(after, QString("[Formats]\n[Colors]\n%1=65280\n")
+                          .arg(box == "cbCouleurCalc" ? "Calculette" : "Outils"));
+    }
+  }
+  void theChoicesApplyAtOnceAndAreSavedOnlyOnYes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("answer");
+    for (const char* box : {"cbPolice", "cbCouleurCalc", "cbCouleurOutils"}) {
+      for (const char* answer : {"Yes", "No", "cancel", "read-only"}) {
+        QTest::addRow("%s %s", box, answer) << QString(box) << QString(answer);
+      }
+    }
+  }
+
+  // The font chooser starts from the tape's font; the colour chooser holds its colour: the tape's
+  // for the calculating area, and for the tools panels whatever it held last, black at first.
+  void theChoosersStartFromTheTapeAndFromTheHeldColour() {
+    f->main.WriteIni("[Police]\nName=Courier New\nSize=12\nfsBold=1\n[Colors]\nCalculette=$FF\n");
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    f->fonts.answers = {std::nullopt};
+    ClickOn(w, "cbPolice");
+    QCOMPARE(f->fonts.starts.at(0).name, std::string("Courier New"));
+    QCOMPARE(f->fonts.starts.at(0).size, 12);
+    QCOMPARE(f->fonts.starts.at(0).height, -16);  // at the offscreen platform's 96 dpi
+    QVERIFY(f->fonts.starts.at(0).bold);
+    QCOMPARE(f->fonts.starts.at(0).color, 16777215u);
+
+    f->colours.answers = {std::nullopt, std::nullopt, 0x123456, std::nullopt};
+    ClickOn(w, "cbCouleurOutils");  // black before any use
+    ClickOn(w, "cbCouleurCalc");    // loaded with the tape's colour, then cancelled
+    ClickOn(w, "cbCouleurOutils");  // starts from the colour just loaded
+    TFormPrefs* other = f->OpenSettings();
+    f->main.dialogs.answers = {kDialogNo};
+    ClickOn(other, "cbCouleurOutils");  // a new window shares the chooser: the chosen colour
+    QCOMPARE(f->colours.starts, (std::vector<std::uint32_t>{0, 0xFF, 0xFF, 0x123456}));
+    QCOMPARE(f->main.dialogs.shown().size(), std::size_t{1});
+  }
+
+  // The defaults apply at once, write only when the file exists, and let a failure reach the
+  // error box. The tools panels' default leaves the command buttons' panel alone.
+  void theDefaultsApplyAtOnceAndWriteOnlyIntoAFile() {
+    QFETCH(QString, file);  // "none", "writable", "read-only"
+    if (file != "none")
+      f->main.WriteIni("[Colors]\nCalculette=255\nOutils=255\n[Police]\nSize=20\n");
+    if (file == "read-only") MakeReadOnly(f->main.Ini());
+    f->Open();
+    const QColor buttons = f->main.PaletteColor("Panel3", QPalette::Window);
+    TFormPrefs* w = f->OpenSettings();
+    const std::string before = ReadFile(f->main.Ini());
+    for (const char* box : {"cbDefautCalc", "cbDefautOutils", "cbDefautPolice"}) ClickOn(w, box);
+    QCOMPARE(f->main.PaletteColor("Donnees", QPalette::Base), QColor(Qt::black));
+    QCOMPARE(f->main.PaletteColor("Signe", QPalette::Window), QColor(Qt::black));
+    for (const char* panel : kToolsPanels) {
+      QCOMPARE(f->main.PaletteColor(panel, QPalette::Window), kPaleYellow);
+    }
+    QCOMPARE(f->main.PaletteColor("Panel3", QPalette::Window), buttons);
+    const QFont tape = f->main.Tape()->font();
+    QCOMPARE(tape.family(), QString("Arial"));
+    QCOMPARE(tape.pointSize(), 9);
+    QCOMPARE(f->main.PaletteColor("Donnees", QPalette::Text), QColor(Qt::white));
+
+    const auto& shown = f->main.dialogs.shown();
+    if (file == "none") {
+      QVERIFY(!SettingsFileExists(f->main.Ini()));
+      QVERIFY(shown.empty());
+    } else if (file == "writable") {
+      QCOMPARE(f->main.Key("Colors", "Calculette"), std::string("0"));
+      QCOMPARE(f->main.Key("Colors", "Outils"), std::string("8454143"));
+      QCOMPARE(f->main.Key("Police", "Size"), std::string("9"));
+      QCOMPARE(f->main.Key("Police", "fsStrikeOut"), std::string("0"));
+      QVERIFY(shown.empty());
+    } else {
+      QCOMPARE(ReadFile(f->main.Ini()), before);
+      QCOMPARE(shown.size(), std::size_t{3});
+      for (const ShownDialog& dialog : shown) {
+        QCOMPARE(dialog.kind, DialogKind::Error);
+        QVERIFY(Text(dialog).startsWith(QString::fromUtf8("Ne peut \u00e9crire dans ")));
+      }
+    }
+  }
+  void theDefaultsApplyAtOnceAndWriteOnlyIntoAFile_data() {
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"none", "writable", "read-only"}) QTest::newRow(file) << QString(file);
+  }
+
+  // Opening a window sets the option controls from the file; the handlers write back what they
+  // were set to, which repairs the number-display pair.
+  void openingSetsTheOptionsAndRepairsThePair() {
+    QFETCH(QString, file);
+    QFETCH(QString, shown);    // Standard, Decimales, Tiers, Pad
+    QFETCH(QString, formats);  // the Formats keys afterwards, or "" for the file untouched
+    if (!file.isEmpty()) f->main.WriteIni(file.toStdString());
+    f->Open();
+    const std::string before = ReadFile(f->main.Ini());
+    TFormPrefs* w = f->OpenSettings();
+    QString states;
+    for (const char* name : {"RadioStandard", "RadioDecimales", "ForcerTiers", "CheckPad"}) {
+      states += Checked(w, name) ? '1' : '0';
+    }
+    QCOMPARE(states, shown);
+    if (formats.isEmpty()) {
+      QCOMPARE(ReadFile(f->main.Ini()), before);
+    } else {
+      QString keys;
+      for (const char* key : {"Standard", "Decimales", "Tiers", "PadVirtuel"}) {
+        keys += QString::fromStdString(f->main.Key("Formats", key)) + " ";
+      }
+      QCOMPARE(keys.trimmed(), formats);
+    }
+  }
+  void openingSetsTheOptionsAndRepairsThePair_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("formats");
+    QTest::newRow("no file") << ""
+                             << "0111"
+                             << "";
+    QTest::newRow("both at 1") << "[Formats]\nStandard=1\nDecimales=1\n"
+                               << "1011"
+                               << "1 0 <missing> <missing>";
+    QTest::newRow("both at 0") << "[Formats]\nStandard=0\nDecimales=0\n"
+                               << "0011"
+                               << "";
+    QTest::newRow("options off") << "[Formats]\nTiers=0\nPadVirtuel=0\n"
+                                 << "0100"
+                                 << "<missing> <missing> 0 0";
+  }
+
+  // A failed write while the window opens shows the error box; the window still opens, with the
+  // controls not set yet in their design state.
+  void aFailedWriteWhileOpeningShowsTheErrorAndTheWindowOpens() {
+    f->main.WriteIni("[Formats]\nStandard=1\nDecimales=1\nTiers=0\n");
+    MakeReadOnly(f->main.Ini());
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    QVERIFY(w->isVisible());
+    const auto& shown = f->main.dialogs.shown();
+    QCOMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(shown[0].kind, DialogKind::Error);
+    QVERIFY(Checked(w, "RadioStandard"));
+    QVERIFY(!Checked(w, "RadioDecimales"));
+    QVERIFY(Checked(w, "ForcerTiers"));  // not read: the design state
+  }
+
+  // The options as a user sets them, read by the tape at its next key.
+  void theOptionsTakeEffectAtTheNextKeyOnTheTape() {
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    ClickOn(w, "RadioStandard");
+    QVERIFY(Checked(w, "RadioStandard") && !Checked(w, "RadioDecimales"));
+    QCOMPARE(f->main.Key("Formats", "Standard"), std::string("1"));
+    QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("0"));
+    ClickOn(w, "RadioStandard");  // a selected button stays selected
+    QVERIFY(Checked(w, "RadioStandard"));
+    TypeText(f->main.Tape(), "10/4\r");
+    QCOMPARE(f->main.TapeLines().at(3), QString("2,5"));
+
+    ClickOn(w, "RadioDecimales");
+    QVERIFY(!Checked(w, "RadioStandard") && Checked(w, "RadioDecimales"));
+    QCOMPARE(f->main.Key("Formats", "Standard"), std::string("0"));
+    QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("1"));
+    ClickOn(w, "CheckPad");
+    QCOMPARE(f->main.Key("Formats", "PadVirtuel"), std::string("0"));
+    QCOMPARE(f->main.Key("Formats", "Tiers"), std::string("<missing>"));
+    ClickOn(w, "ForcerTiers");
+    QCOMPARE(f->main.Key("Formats", "Tiers"), std::string("0"));
+    f->main.window->BitBtn3Click();  // a new tape
+    TypeText(f->main.Tape(), "10/4\r");
+    QCOMPARE(f->main.TapeLines().last(), QString("2,50"));
+    QVERIFY(f->main.dialogs.shown().empty());
+
+    // From the program: unselecting a radio button runs nothing, selecting one runs its handler.
+    Part<QRadioButton>(w, "RadioDecimales")->setChecked(false);
+    QVERIFY(!Checked(w, "RadioStandard") && !Checked(w, "RadioDecimales"));
+    QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("1"));
+    Part<QRadioButton>(w, "RadioStandard")->setChecked(true);
+    QCOMPARE(f->main.Key("Formats", "Standard"), std::string("1"));
+    QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("0"));
+  }
+
+  // The first showing unmarks the action boxes; a window that comes back from being minimised
+  // keeps its marks.
+  void onlyTheFirstShowingUnmarksTheActionBoxes() {
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    ClickOn(w, "cbDefautCalc");
+    QVERIFY(Checked(w, "cbDefautCalc"));
+    w->hide();
+    w->show();
+    QVERIFY(Checked(w, "cbDefautCalc"));
+  }
+
+  // A font and a colour written by the window are those of the next start.
+  void aSavedFontAndColourSurviveARestart() {
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    f->fonts.answers = {Courier()};
+    f->colours.answers = {0x336699};
+    ClickOn(w, "cbPolice");
+    ClickOn(w, "cbCouleurCalc");
+    QCOMPARE(f->main.dialogs.shown().size(), std::size_t{2});
+    const QFont chosen = f->main.window->ShownTapeFont();
+    const QColor tapeColour = f->main.window->ShownTapeColor();
+
+    f->main.window.reset();
+    f->Open();
+    const QFont restored = f->main.window->ShownTapeFont();
+    QCOMPARE(restored.family(), chosen.family());
+    QCOMPARE(restored.pointSize(), chosen.pointSize());
+    QCOMPARE(restored.pixelSize(), chosen.pixelSize());
+    QCOMPARE(restored.bold(), chosen.bold());
+    QCOMPARE(restored.italic(), chosen.italic());
+    QCOMPARE(restored.underline(), chosen.underline());
+    QCOMPARE(restored.strikeOut(), chosen.strikeOut());
+    QCOMPARE(f->main.window->ShownTapeColor(), tapeColour);
+    QCOMPARE(f->main.window->CalcAreaColor(), 0x336699u);
+  }
+
+ private:
+  std::unique_ptr<SettingsWindowFixture> f;
+};
+
+}  // namespace tarvenock::testing
+
+QTEST_MAIN(tarvenock::testing::SettingsWindowTest)
+#include "settings_window_test.moc"

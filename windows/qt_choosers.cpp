@@ -1,0 +1,74 @@
+#include "windows/qt_choosers.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "windows/palette_paint.h"
+#include "windows/platform_colour.h"
+#include "windows/tape_font_qt.h"
+
+namespace tarvenock {
+namespace {
+
+// The font's colour: a button showing it that opens a colour dialog of its own.
+class FontColorButton : public QPushButton {
+ public:
+  FontColorButton(std::uint32_t color, QWidget* parent)
+      : QPushButton(QStringLiteral("Colour..."), parent), color_(color) {
+    setObjectName(QStringLiteral("FontColor"));
+    setAccessibleName(QStringLiteral("Font colour"));
+    setAutoDefault(false);
+    Show();
+    connect(this, &QPushButton::clicked, this, [this] {
+      QColorDialog dialog(ColorFromPlatform(color_), this);
+      dialog.setOptions(QColorDialog::DontUseNativeDialog);
+      if (dialog.exec() != QDialog::Accepted) return;
+      color_ = PlatformFromColor(dialog.selectedColor());
+      Show();
+    });
+  }
+  std::uint32_t color() const { return color_; }
+
+ private:
+  void Show() { Paint(this, QPalette::Button, ColorFromPlatform(color_)); }
+
+  std::uint32_t color_;
+};
+
+}  // namespace
+
+std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
+  QWidget* owner = owner_.data();
+  const int ppi = owner != nullptr ? owner->logicalDpiY() : 96;
+  QDialog dialog(owner);
+  dialog.setObjectName(QStringLiteral("FontDialog1"));
+  dialog.setWindowTitle(QStringLiteral("Font"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* fonts = new QFontDialog(&dialog);
+  fonts->setWindowFlags(Qt::Widget);
+  fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  fonts->setCurrentFont(ApplyTapeFont(start, dialog.font()));
+  layout->addWidget(fonts);
+  auto* color = new FontColorButton(start.color, &dialog);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->addButton(color, QDialogButtonBox::ActionRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return TapeFontOf(fonts->currentFont(), color->color(), ppi);
+}
+
+std::optional<std::uint32_t> QtColorChooser::Pick(std::uint32_t start) {
+  QColorDialog dialog(ColorFromPlatform(start), owner_.data());
+  dialog.setObjectName(QStringLiteral("ColorDialog1"));
+  dialog.setOptions(QColorDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return PlatformFromColor(dialog.selectedColor());
+}
+
+}  // namespace tarvenock
