@@ -8,6 +8,7 @@
 
 #include "settings/look_settings.h"
 #include "settings/tape_font.h"
+#include "windows/fonts.h"
 #include "windows/paired_radio.h"
 #include "windows/platform_colour.h"
 #include "windows/tape_font_qt.h"
@@ -41,8 +42,12 @@ TFormPrefs::TFormPrefs(const WindowContext& context)
     : ToolWindow(context, "FormPrefs", QStringLiteral("Settings"), kClientSize),
       options_(context.settingsFile),
       pageControl1_(new QTabWidget(this)) {
+  setFont(WindowFont());
   pageControl1_->setObjectName(QStringLiteral("PageControl1"));
   pageControl1_->setGeometry(-1, 0, 198, 181);
+  // The three captions fit side by side in the page control's width only with narrow margins.
+  pageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; }"));
+  pageControl1_->setUsesScrollButtons(false);
 
   QWidget* colours = AddPage(pageControl1_, "TabCouleurs", QStringLiteral("Colors/Font "));
   ToolBevel(colours, "Bevel1", QRect(12, 16, 157, 121));

@@ -4,6 +4,9 @@
     a11y.py text WINDOW NAME         the text of the control NAME in the window titled WINDOW
     a11y.py description WINDOW NAME  its accessible description (the displays' values)
     a11y.py names WINDOW             every named control of the window, one "role: name" a line
+    a11y.py where WINDOW NAME        a point of the control on the screen to click, as "X Y": 8
+                                     pixels in from its left edge (where a box's mark or a tab's
+                                     caption is), half-way down
 
 WINDOW is a top-level window's title; with several windows of that title, the last one opened.
 NAME is a control's accessible name. Waits up to 10 s for the window and the control to appear;
@@ -73,7 +76,7 @@ def text_of(control):
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("text", "description", "names"):
+    if len(argv) < 3 or argv[1] not in ("text", "description", "names", "where"):
         sys.exit(__doc__)
     command, title = argv[1], argv[2]
     window = wait_for(lambda: (windows_titled(title) or [None])[-1], f"window '{title}'")
@@ -82,6 +85,10 @@ def main(argv):
         return
     name = argv[3]
     control = wait_for(lambda: find_named(window, name), f"control '{name}' in '{title}'")
+    if command == "where":
+        extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(f"{extents.x + min(8, extents.width // 2)} {extents.y + extents.height // 2}")
+        return
     print(text_of(control) if command == "text" else control.description)
 
 

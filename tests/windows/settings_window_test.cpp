@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabBar>
 
 #include "settings/look_settings.h"
 #include "settings/settings_file.h"
@@ -59,6 +60,10 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(pages->tabText(1), QString("Formats "));
     QCOMPARE(pages->tabText(2), QString(" Default  "));
     QCOMPARE(pages->currentIndex(), 0);
+    // The three tabs fit side by side: none is scrolled out of sight.
+    QTabBar* tabs = pages->tabBar();
+    QVERIFY2(tabs->tabRect(2).right() < pages->width(),
+             qPrintable(QString::number(tabs->tabRect(2).right())));
     QCOMPARE(Part<QGroupBox>(w, "GroupBox1")->title(), QString("Numbers display"));
     const struct {
       const char* name;
