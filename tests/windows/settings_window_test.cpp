@@ -4,14 +4,19 @@
 
 #include <sys/stat.h>
 
+#include <QDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include "settings/look_settings.h"
 #include "settings/settings_file.h"
 #include "tests/windows/settings_window_fixture.h"
 #include "windows/platform_colour.h"
+#include "windows/qt_choosers.h"
+#include "windows/tape_font_qt.h"
 
 namespace tarvenock::testing {
 namespace {
@@ -412,6 +417,83 @@ class SettingsWindowTest : public QObject {
     w->hide();
     w->show();
     QVERIFY(Checked(w, "cbDefautCalc"));
+  }
+
+  // The font chooser's fonts as records: the size in points decides and the height is the one it
+  // gives, so that a record written and read again applies as the same font.
+  void aChosenFontReadsBackAsTheSameFont() {
+    struct Case {
+      QFont font;
+      int ppi;
+      std::int32_t size;
+      std::int32_t height;
+    };
+    QFont pixels(QStringLiteral("Arial"));
+    pixels.setPixelSize(16);
+    QFont fractional(QStringLiteral("DejaVu Serif"));
+    fractional.setPointSizeF(10.5);
+    fractional.setBold(true);
+    fractional.setStrikeOut(true);
+    QFont huge(QString(40, QChar('x')));
+    huge.setPointSize(60000);
+    const Case cases[] = {
+        {QFont(QStringLiteral("Arial"), 9), 96, 9, -12},
+        {QFont(QStringLiteral("Arial"), 9), 120, 9, -15},
+        {pixels, 96, 12, -16},
+        {fractional, 96, 11, -15},
+        {huge, 96, 49151, -65535},
+    };
+    TempDir dir;
+    const std::string file = dir.File("Quorvane.ini");
+    for (const Case& c : cases) {
+      const TapeFont record = TapeFontOf(c.font, 0x123456, c.ppi);
+      QCOMPARE(record.size, c.size);
+      QCOMPARE(record.height, c.height);
+      QCOMPARE(record.name, c.font.family().left(31).toStdString());
+      QCOMPARE(record.bold, c.font.bold());
+      QCOMPARE(record.strikeOut, c.font.strikeOut());
+      WriteTapeFont(file, record);
+      const TapeFont read = ReadTapeFont(file, c.ppi);
+      QCOMPARE(read, record);
+      QCOMPARE(TapeFontOf(ApplyTapeFont(read, QFont()), read.color, c.ppi), record);
+    }
+  }
+
+  // Qt's choosers as the program runs them: accepted as they open, they return what they started
+  // from; the colour chooser then holds it, and a cancel leaves the held colour alone.
+  void theQtChoosersReturnWhatTheUserAccepts() {
+    f->Open();
+    const auto answerNextDialog = [](bool accept) {
+      auto* timer = new QTimer;
+      QObject::connect(timer, &QTimer::timeout, [timer, accept] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        accept ? dialog->accept() : dialog->reject();
+        timer->deleteLater();
+      });
+      timer->start(10);
+    };
+    QtFontChooser fonts(f->main.window.get());
+    TapeFont start = Courier();
+    start.name = QFontInfo(QFont(QStringLiteral("Courier New"))).family().toStdString();
+    answerNextDialog(true);
+    const std::optional<TapeFont> chosen = fonts.Choose(start);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->name, start.name);
+    QCOMPARE(chosen->size, start.size);
+    QCOMPARE(chosen->color, start.color);
+    QVERIFY(chosen->italic && chosen->underline && !chosen->bold);
+    answerNextDialog(false);
+    QVERIFY(!fonts.Choose(start).has_value());
+
+    QtColorChooser colours(f->main.window.get());
+    colours.Load(0x80FFFF);
+    answerNextDialog(true);
+    QCOMPARE(colours.Run(), std::optional<std::uint32_t>(0x80FFFF));
+    colours.Load(0x123456);
+    answerNextDialog(false);
+    QCOMPARE(colours.Run(), std::optional<std::uint32_t>());
+    QCOMPARE(colours.HeldColor(), 0x123456u);
   }
 
   // A font and a colour written by the window are those of the next start.
