@@ -1,6 +1,7 @@
 // The main window's side of its tool windows: the commands that open them, and its look as the
 // settings window reads and changes it.
 
+#include <QEvent>
 #include <QLabel>
 
 #include "windows/clickable.h"
@@ -16,6 +17,11 @@ namespace tarvenock {
 void TCalculette::BitBtn4Click() { TFormConv::BitBtn4Click(toolContext_); }
 
 void TCalculette::bitBDureeClick() { TFormDuree::bitBDureeClick(toolContext_); }
+
+void TCalculette::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) AfterEngine();
+  QMainWindow::changeEvent(event);
+}
 
 // ---- Recolouring -------------------------------------------------------------------------------
 

@@ -132,7 +132,7 @@ class DurationWindowTest : public QObject {
         {"2h\r", "[22h00] [] -0 - . . editFin"},  // leaving normalises the time
         {"6h", "[22h00] [6h] [0] - . . editFin"},
         {"\r", "[22h00] [6h00] [0] - . . spinJour"},
-        {"\b1", "[22h00] [6h00] [1] [] C c spinJour"},
+        {"1", "[22h00] [6h00] [1] [] C c spinJour"},  // the 0 was selected: typing replaces it
         {"\r", "[22h00] [6h00] [1] [8h00] SE f bitFermer"},
         {"\x1b", "[] - -0 - . . editDebut"},  // Escape clicks the enabled Clear
         {"\x1b", "[] - -0 - . . editDebut"},  // and does nothing while it is disabled
@@ -238,6 +238,7 @@ class DurationWindowTest : public QObject {
       QVERIFY(!Part<QPushButton>(w, "bitEnvoyer")->isEnabled());
       WaitUntilActive(fixture.window.get());
       QCOMPARE(FocusName(), QString("Donnees"));
+      QCOMPARE(fixture.LabelText("Keys"), QString("C"));
       QVERIFY(w->isVisible());
       // Coming back clears the window.
       w->activateWindow();
