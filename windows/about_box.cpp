@@ -80,7 +80,8 @@ TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std:
   picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   picture->setGeometry(5, 5, 34, 32);
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-  connect(infoVelt_, &ClickablePanel::clicked, this, &TAboutBox::InfoVeltClick);
+  connect(infoVelt_, &ClickablePanel::clicked, this,
+          [this] { Guard([this] { InfoVeltClick(); }); });
 
   setTabOrder(bitOK_, infoVelt_);
   FinishControls();

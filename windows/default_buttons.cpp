@@ -71,7 +71,9 @@ bool DefaultButtons::eventFilter(QObject* watched, QEvent* event) {
   // first delivery would have clicked), so the second one passes it on as well.
   Q_UNUSED(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
-  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  // Shift and the keypad's Enter are still Enter; Ctrl, Alt and Meta make other keys.
+  const Qt::KeyboardModifiers modifiers =
+      key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   if (modifiers != Qt::NoModifier) return false;
   QAbstractButton* button = nullptr;
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -119,6 +119,9 @@ char32_t TFormDuree::ClockFieldKeyPress(char32_t key, QWidget* next) {
   if (SettingVirtualPad(context().settingsFile)) key = VirtualPadKey(key);
   if (key == keys::kEnter) {
     next->setFocus();
+    // As when tabbing into it: what the field holds is selected, so typing replaces it (the day
+    // offset's 0, which leaves room for three digits).
+    if (auto* field = qobject_cast<QLineEdit*>(next)) field->selectAll();
     return keys::kNone;
   }
   return FilterEntryChar(key, dialogs(), Left(), Top());

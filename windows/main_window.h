@@ -118,6 +118,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Coming back to the window shows the markers that a tool window may have set meanwhile.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,6 +1,7 @@
 // The main window's side of its tool windows: the commands that open them, and its look as the
 // settings window reads and changes it.
 
+#include <QEvent>
 #include <QLabel>
 
 #include "windows/clickable.h"
@@ -24,6 +25,11 @@ void TCalculette::UseChoosers(FontChooser& fontChooser, ColorChooser& colorChoos
 void TCalculette::BitBtn4Click() { TFormConv::BitBtn4Click(toolContext_); }
 
 void TCalculette::bitBDureeClick() { TFormDuree::bitBDureeClick(toolContext_); }
+
+void TCalculette::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) AfterEngine();
+  QMainWindow::changeEvent(event);
+}
 
 // ---- Recolouring -------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "windows/message_boxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -44,7 +45,10 @@ void PlacedMessageBox::showEvent(QShowEvent* event) {
 
 int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
                            DialogPosition position) {
-  PlacedMessageBox box(owner_);
+  // A box stays in front of the window it speaks for, which gets the focus back when it closes:
+  // the active window (a tool window's own message), else the owner.
+  QWidget* active = QApplication::activeWindow();
+  PlacedMessageBox box(active != nullptr ? active : owner_.data());
   box.setWindowTitle(DialogCaption(kind));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToDisplayText(text));

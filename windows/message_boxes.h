@@ -32,7 +32,8 @@ class PlacedMessageBox : public QMessageBox {
 // (Escape and the close box say No).
 class QtMessageDialogs : public MessageDialogs {
  public:
-  // owner: the window the boxes stay in front of (may be null).
+  // owner: the window the boxes stay in front of when no window of the program is active (may be
+  // null); otherwise each box stays in front of the active window.
   explicit QtMessageDialogs(QWidget* owner = nullptr) : owner_(owner) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
 

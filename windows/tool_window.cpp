@@ -74,12 +74,18 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto handler = keyHandlers_.constFind(watched);
   if (handler == keyHandlers_.constEnd()) return QDialog::eventFilter(watched, event);
   auto* keyEvent = static_cast<QKeyEvent*>(event);
-  const std::optional<char32_t> typed = KeystrokeOf(*keyEvent);
-  if (!typed) return false;
-  if (*typed == keys::kEscape) return true;
+  const std::optional<char32_t> keystroke = KeystrokeOf(*keyEvent);
+  if (!keystroke) return false;
+  char32_t typed = *keystroke;
+  // Where a cancel button stands, Escape is its key alone, clicked or not by DefaultButtons.
+  if (typed == keys::kEscape && buttons_ != nullptr && buttons_->cancelButton() != nullptr) {
+    return true;
+  }
+  // Ctrl+Enter is no Enter for the default buttons; it types a line feed, which the fields refuse.
+  if (typed == keys::kEnter && (keyEvent->modifiers() & Qt::ControlModifier)) typed = U'\n';
   char32_t key = keys::kNone;
-  Guard([&] { key = (*handler)(*typed); });
-  if (key == *typed) return false;
+  Guard([&] { key = (*handler)(typed); });
+  if (key == *keystroke) return false;
   if (key != keys::kNone) {
     QKeyEvent replacement = KeyEventFor(key, keyEvent->modifiers());
     resending_ = true;
@@ -113,14 +119,18 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ToolWindow::FocusWindowChanged(QWindow* now) {
+  // No focus window: another program has the focus. Coming back from it does not change the
+  // program's active window, so it is no activation.
   if (now == nullptr) return;
+  const bool alreadyHere = previousFocus_ == windowHandle();
+  previousFocus_ = now;
   if (now == windowHandle()) {
     const bool back = backFromOwnBox_;
     backFromOwnBox_ = false;
-    if (!back) Guard([this] { FormActivate(); });
+    if (!back && !alreadyHere) Guard([this] { FormActivate(); });
     return;
   }
-  // Any other window: one of this window's message boxes, or somewhere else.
+  // Any other window of the program: one of this window's message boxes, or another window.
   backFromOwnBox_ = showingOwnBox_;
 }
 

@@ -22,6 +22,7 @@
 #include "windows/window_context.h"
 
 class QAbstractButton;
+class QWindow;
 
 namespace tarvenock {
 
@@ -58,7 +59,8 @@ class ToolWindow : public QDialog {
   void WatchLeaving(QWidget* field, std::function<void()> left);
   // Passes every character typed in field through handler, behind the error guard, before the
   // field sees it: the field then types what comes back (keys::kNone: nothing). Escape never
-  // reaches a field; the cancel button, when there is one and it is enabled, takes it first.
+  // reaches a field of a window with a cancel button (the button takes it when it is enabled);
+  // in a window without one it is a character like any other. Ctrl+Enter types a line feed.
   void WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler);
   // The window's frame corner in screen pixels, where its messages are placed from.
   int Left() const;
@@ -67,8 +69,8 @@ class ToolWindow : public QDialog {
   // default and cancel buttons see the keys of every control before the controls' own handlers.
   void FinishControls();
 
-  // Each time the window becomes the active window, its first showing included; not when it comes
-  // back from one of its own message boxes.
+  // Each time the window becomes the program's active window, its first showing included; not
+  // when it comes back from one of its own message boxes or from another program.
   virtual void FormActivate() {}
   // The close box, before the window is released.
   virtual void FormClose() {}
@@ -97,8 +99,9 @@ class ToolWindow : public QDialog {
   QHash<QObject*, std::function<char32_t(char32_t)>> keyHandlers_;
   bool resending_ = false;
   QMetaObject::Connection focusWindowWatch_;
-  bool showingOwnBox_ = false;   // one of this window's message boxes is open
-  bool backFromOwnBox_ = false;  // the last window to have the focus was such a box
+  bool showingOwnBox_ = false;       // one of this window's message boxes is open
+  bool backFromOwnBox_ = false;      // the last window to have the focus was such a box
+  QPointer<QWindow> previousFocus_;  // the program's last focus window
 };
 
 }  // namespace tarvenock

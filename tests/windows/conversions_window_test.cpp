@@ -141,6 +141,25 @@ class ConversionsWindowTest : public QObject {
     QTRY_VERIFY(guard.isNull());
   }
 
+  // The window has no cancel button: Escape is a character for the filter, like Ctrl+Enter's line
+  // feed; neither converts.
+  void escapeAndCtrlEnterAreRefusedCharacters() {
+    f->Open();
+    QTest::keyClicks(f->Tape(), "7h30");
+    TFormConv* w = OpenByButton<TFormConv>(*f, "BitBtnConv");
+    QLineEdit* input = Part<QLineEdit>(w, "ToConvert");
+    QTest::keyClick(input, Qt::Key_Escape);
+    QTest::keyClick(input, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(f->dialogs.shown().size(), std::size_t{2});
+    QCOMPARE(Text(f->dialogs.shown()[0]),
+             QString("The character '\x1b' can't be used\r\nto enter valid hours or numbers."));
+    QCOMPARE(Text(f->dialogs.shown()[1]),
+             QString("The character '\n' can't be used\r\nto enter valid hours or numbers."));
+    QCOMPARE_STATE(Read(w), (ConvState{"7h30", "", true, true, false, "ToConvert"}));
+    QTest::keyClick(input, Qt::Key_Return, Qt::ShiftModifier);  // Shift+Enter is Enter
+    QCOMPARE(FieldText(w, "Converti"), QString("7,50"));
+  }
+
   void theTapesLastLineIsTheInputAtEveryActivation() {
     f->Open();
     QTest::keyClicks(f->Tape(), "7h30+1h45");

@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include "tests/windows/modal_box.h"
 #include "tests/windows/tool_window_fixture.h"
 #include "windows/duration_window.h"
+#include "windows/message_boxes.h"
 
 namespace tarvenock::testing {
 namespace {
@@ -132,7 +134,7 @@ class DurationWindowTest : public QObject {
         {"2h\r", "[22h00] [] -0 - . . editFin"},  // leaving normalises the time
         {"6h", "[22h00] [6h] [0] - . . editFin"},
         {"\r", "[22h00] [6h00] [0] - . . spinJour"},
-        {"\b1", "[22h00] [6h00] [1] [] C c spinJour"},
+        {"1", "[22h00] [6h00] [1] [] C c spinJour"},  // the 0 was selected: typing replaces it
         {"\r", "[22h00] [6h00] [1] [8h00] SE f bitFermer"},
         {"\x1b", "[] - -0 - . . editDebut"},  // Escape clicks the enabled Clear
         {"\x1b", "[] - -0 - . . editDebut"},  // and does nothing while it is disabled
@@ -238,12 +240,55 @@ class DurationWindowTest : public QObject {
       QVERIFY(!Part<QPushButton>(w, "bitEnvoyer")->isEnabled());
       WaitUntilActive(fixture.window.get());
       QCOMPARE(FocusName(), QString("Donnees"));
+      QCOMPARE(fixture.LabelText("Keys"), QString("C"));
       QVERIFY(w->isVisible());
       // Coming back clears the window.
       w->activateWindow();
       WaitUntilActive(w);
       QCOMPARE(Read(w), kCleared);
     }
+  }
+
+  void tabOrder() {
+    f->Open();
+    TFormDuree* w = OpenByButton<TFormDuree>(*f, "bitBDuree");
+    Type("8h\r9h\r=");  // every control enabled but Calculate
+    Part<QPushButton>(w, "bitCalculer")->setEnabled(true);
+    Part<QLineEdit>(w, "editDebut")->setFocus();
+    QStringList chain;
+    for (int i = 0; i < 9; ++i) {
+      chain << FocusName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(chain, QStringList({"editDebut", "editFin", "spinJour", "editDuree", "bitCalculer",
+                                 "bitEnvoyer", "bitEffacer", "bitFermer", "editDebut"}));
+  }
+
+  // Neither the window's own message boxes nor another program taking the focus for a while make
+  // the window active again: what the user typed stays.
+  void comingBackFromItsOwnBoxOrAnotherProgramKeepsTheInput() {
+    f->Open();
+    QtMessageDialogs real(f->window.get());
+    WindowContext context = f->window->toolContext();
+    context.dialogs = &real;
+    TFormDuree* w = TFormDuree::bitBDureeClick(context);
+    WaitUntilActive(w);
+    Type("22h\r7h75");
+    QString answered;
+    OnNextModalBox([&](QMessageBox& box) {
+      answered = box.text();
+      box.button(QMessageBox::Ok)->click();
+    });
+    Type("\t");  // leaving the end field: the clock-time message in a real box
+    QCOMPARE(answered, QString("You must enter an hour\nbetween 0h00 and 23h59 !!"));
+    w->activateWindow();
+    WaitUntilActive(w);
+    QCOMPARE(Read(w), QString("[22h00] [] [0] - . . editFin"));
+
+    Type("6h");
+    emit qGuiApp->focusWindowChanged(nullptr);  // another program has the focus
+    emit qGuiApp->focusWindowChanged(w->windowHandle());
+    QCOMPARE(Read(w), QString("[22h00] [6h] [0] - . . editFin"));
   }
 
   void closeBoxReleasesTheWindowAndTwoStayApart() {
