@@ -124,10 +124,11 @@ TFormPrefs* TFormPrefs::Prfrences1Click(const WindowContext& context) {
 }
 
 void TFormPrefs::FormCreate() {
-  const QPoint place = FrameCorner(*context().mainWindow) + kOffset;
-  PlaceFrame(*this, place);
-  // Every settings window's messages go where the newest one was placed.
-  if (context().settingsPlace != nullptr) *context().settingsPlace = place;
+  PlaceBesideMainWindow(kOffset);
+  // Every settings window's messages go from the place that the newest one was given.
+  if (context().settingsPlace != nullptr) {
+    *context().settingsPlace = FrameCorner(*context().mainWindow) + kOffset;
+  }
   // A failed write shows the error box; the controls not set yet keep their state.
   Guard([this] { options_.ReadFromFile(); });
   ShowOptions();
