@@ -57,10 +57,10 @@ std::uint32_t TCalculette::ToolsPanelsColor() const {
 
 void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
   const QColor shown = ColorFromPlatform(color);
-  Paint(panel2_, QPalette::Window, shown);
-  Paint(panel4_, QPalette::Window, shown);
-  Paint(sousTotal_, QPalette::Window, panel2_->palette().color(QPalette::Window));
-  Paint(label3_, QPalette::Window, panel4_->palette().color(QPalette::Window));
+  for (QWidget* part : {static_cast<QWidget*>(panel2_), static_cast<QWidget*>(label3_),
+                        static_cast<QWidget*>(panel4_), static_cast<QWidget*>(sousTotal_)}) {
+    Paint(part, QPalette::Window, shown);
+  }
 }
 
 }  // namespace tarvenock

@@ -51,6 +51,9 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   auto* fonts = new QFontDialog(&dialog);
   fonts->setWindowFlags(Qt::Widget);
   fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  // Enter and Escape inside the embedded chooser close it as a dialog: they close ours instead.
+  QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
+  QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
   fonts->setCurrentFont(ApplyTapeFont(start, dialog.font()));
   layout->addWidget(fonts);
   auto* color = new FontColorButton(start.color, &dialog);

@@ -111,8 +111,9 @@ TFormPrefs::TFormPrefs(const WindowContext& context)
 QCheckBox* TFormPrefs::AddActionBox(QWidget* page, const char* name, const QString& text,
                                     QRect place, void (TFormPrefs::*action)()) {
   auto* box = AddBox<QCheckBox>(page, name, text, text, place);
-  // A click, not a change of state: unmarking the box from the program runs nothing.
-  connect(box, &QCheckBox::clicked, this,
+  // Every change of the mark that the user makes, by a click, the space bar or a screen reader's
+  // toggle action; FormShow unmarks the boxes with their signals blocked.
+  connect(box, &QCheckBox::toggled, this,
           [this, action] { Guard([this, action] { (this->*action)(); }); });
   return box;
 }
@@ -144,11 +145,18 @@ void TFormPrefs::showEvent(QShowEvent* event) {
 }
 
 void TFormPrefs::FormShow() {
-  for (QCheckBox* box : actionBoxes_) box->setChecked(false);
+  for (QCheckBox* box : actionBoxes_) {
+    const bool blocked = box->blockSignals(true);
+    box->setChecked(false);
+    box->blockSignals(blocked);
+  }
 }
 
 void TFormPrefs::OptionChanged(OptionBox box, bool state) {
-  Guard([&] { options_.Set(box, state); });
+  // The program shows the options with the signals blocked, so this is the user's change; a user
+  // cannot unselect a radio button (a screen reader's toggle action would).
+  const bool radio = box == OptionBox::RadioStandard || box == OptionBox::RadioDecimales;
+  if (!(radio && !state)) Guard([&] { options_.Set(box, state); });
   ShowOptions();
 }
 
@@ -176,7 +184,8 @@ void TFormPrefs::ChooseTapeFont() {
       TapeFontOf(look.ShownTapeFont(), PlatformFromColor(look.ShownTapeColor()), ppi);
   const std::optional<TapeFont> chosen = context().fontChooser->Choose(start);
   if (!chosen) return;
-  look.SetTapeFont(ApplyTapeFont(*chosen, look.ShownTapeFont()), ColorFromPlatform(chosen->color));
+  look.SetTapeFont(TapeFontAsChosen(*chosen, look.ShownTapeFont()),
+                   ColorFromPlatform(chosen->color));
   const std::string& file = context().settingsFile;
   SaveIfConfirmed(dialogs(), DialogPlace(), [&] { WriteTapeFont(file, *chosen); });
 }
@@ -204,7 +213,7 @@ void TFormPrefs::ChooseToolsPanelsColor() {
 void TFormPrefs::ResetTapeFont() {
   MainWindowLook& look = *context().look;
   const TapeFont font = DefaultTapeFont();
-  look.SetTapeFont(ApplyTapeFont(font, look.ShownTapeFont()), ColorFromPlatform(font.color));
+  look.SetTapeFont(TapeFontAsChosen(font, look.ShownTapeFont()), ColorFromPlatform(font.color));
   WriteDefaultTapeFont(context().settingsFile);
 }
 

@@ -1,5 +1,7 @@
 #include "windows/tape_font_qt.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,15 @@ QFont ApplyTapeFont(const TapeFont& record, QFont font) {
   if (record.italic) font.setItalic(true);
   if (record.underline) font.setUnderline(true);
   if (record.strikeOut) font.setStrikeOut(true);
+  return font;
+}
+
+QFont TapeFontAsChosen(const TapeFont& record, QFont font) {
+  font = ApplyTapeFont(record, std::move(font));
+  font.setBold(record.bold);
+  font.setItalic(record.italic);
+  font.setUnderline(record.underline);
+  font.setStrikeOut(record.strikeOut);
   return font;
 }
 

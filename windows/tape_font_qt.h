@@ -15,6 +15,10 @@ namespace tarvenock {
 // styles, where bold makes the style bold alone and the other flags only add their style.
 QFont ApplyTapeFont(const TapeFont& record, QFont font);
 
+// The record as the tape's font from now on (a chosen font, the default font): applied as above,
+// but with exactly the record's styles, so that a style the record lacks is removed.
+QFont TapeFontAsChosen(const TapeFont& record, QFont font);
+
 // The record of a Qt font and a colour. The size in points decides, as it does when the record is
 // applied: the point size rounded to a whole number (from the pixel size at pixelsPerInch when the
 // font has none), kept within what a window can take, and the height is the one that size gives,

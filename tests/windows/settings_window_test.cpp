@@ -398,13 +398,38 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(f->main.TapeLines().last(), QString("2,50"));
     QVERIFY(f->main.dialogs.shown().empty());
 
-    // From the program: unselecting a radio button runs nothing, selecting one runs its handler.
-    Part<QRadioButton>(w, "RadioDecimales")->setChecked(false);
-    QVERIFY(!Checked(w, "RadioStandard") && !Checked(w, "RadioDecimales"));
+    // A screen reader's toggle action cannot unselect the selected button (a user never can),
+    // and selects the other one as a click does.
+    Part<QRadioButton>(w, "RadioDecimales")->toggle();
+    QVERIFY(!Checked(w, "RadioStandard") && Checked(w, "RadioDecimales"));
     QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("1"));
-    Part<QRadioButton>(w, "RadioStandard")->setChecked(true);
+    Part<QRadioButton>(w, "RadioStandard")->toggle();
+    QVERIFY(Checked(w, "RadioStandard") && !Checked(w, "RadioDecimales"));
     QCOMPARE(f->main.Key("Formats", "Standard"), std::string("1"));
     QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("0"));
+  }
+
+  // A chosen font and the default font replace the tape's styles; they do not add to them. A
+  // screen reader's toggle action runs an action box like a click.
+  void aChosenFontReplacesTheStyles() {
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    TapeFont styled = DefaultTapeFont();
+    styled.bold = styled.italic = styled.underline = styled.strikeOut = true;
+    f->fonts.answers = {styled, DefaultTapeFont()};
+    f->main.dialogs.answers = {kDialogNo, kDialogNo};
+    ClickOn(w, "cbPolice");
+    const QFont bold = f->main.Tape()->font();
+    QVERIFY(bold.bold() && bold.italic() && bold.underline() && bold.strikeOut());
+    Part<QCheckBox>(w, "cbPolice")->toggle();
+    const QFont plain = f->main.Tape()->font();
+    QVERIFY(!plain.bold() && !plain.italic() && !plain.underline() && !plain.strikeOut());
+    QCOMPARE(f->main.dialogs.shown().size(), std::size_t{2});
+
+    f->main.window->SetTapeFont(bold, Qt::white);
+    ClickOn(w, "cbDefautPolice");
+    const QFont reset = f->main.Tape()->font();
+    QVERIFY(!reset.bold() && !reset.italic() && !reset.underline() && !reset.strikeOut());
   }
 
   // The first showing unmarks the action boxes; a window that comes back from being minimised
