@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -509,6 +510,18 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(chosen->color, start.color);
     QVERIFY(chosen->italic && chosen->underline && !chosen->bold);
     answerNextDialog(false);
+    QVERIFY(!fonts.Choose(start).has_value());
+    // Enter and Escape in the embedded chooser's lists close the whole dialog.
+    const auto keyInNextDialog = [](Qt::Key key) {
+      QTimer::singleShot(0, [key] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog != nullptr ? dialog->findChild<QAbstractItemView*>() : nullptr;
+        if (list != nullptr) QTest::keyClick(list, key);
+      });
+    };
+    keyInNextDialog(Qt::Key_Return);
+    QVERIFY(fonts.Choose(start).has_value());
+    keyInNextDialog(Qt::Key_Escape);
     QVERIFY(!fonts.Choose(start).has_value());
 
     QtColorChooser colours(f->main.window.get());
