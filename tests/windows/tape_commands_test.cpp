@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -78,6 +82,19 @@ void TypeWeek(WindowFixture& f) {
   TypeText(f.Tape(), QStringLiteral("7h30+1h45"));
   QTest::keyClick(f.Tape(), Qt::Key_Return);
   QCOMPARE(f.Tape()->toPlainText(), ToQString("7h30\n+1h45\n" + kRule + "\n9h15"));
+}
+
+// Runs handle on the modal dialog of type T once it shows, from inside its own event loop.
+template <class T>
+void WhenModal(const std::function<void(T*)>& handle, int* seen) {
+  QTimer::singleShot(20, [handle, seen] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      ++*seen;
+      handle(dialog);
+    } else {
+      WhenModal(handle, seen);
+    }
+  });
 }
 
 QStringList Captions(const QList<QAction*>& actions) {
@@ -199,6 +216,32 @@ class TapeCommandsTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
     QCOMPARE(f.Tape()->toPlainText(), tape);
     QCOMPARE(f.LabelText("Keys"), keys);
+  }
+
+  // Qt's own dialogs, as the program runs them: the save dialog takes a typed CSV name, the
+  // preview opens on the tape and closes.
+  void qtsOwnDialogsSaveAndPreview() {
+    WindowFixture f;
+    f.Open();
+    TypeWeek(f);
+    const std::string path = f.dir.File("week.csv");
+    int seen = 0;
+    WhenModal<QFileDialog>(
+        [&path](QFileDialog* dialog) {
+          dialog->selectFile(ToQString(path));
+          static_cast<QDialog*>(dialog)->accept();  // the Save button's slot
+        },
+        &seen);
+    QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(seen, 1);
+    QVERIFY(ReadFile(path).starts_with("line,operator,value,kind,decimal_hours\r\n7h30,"));
+
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    WhenModal<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) { preview->reject(); }, &seen);
+    QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(seen, 2);
+    QVERIFY(f.dialogs.shown().empty());
   }
 
   void theMenusHoldTheCommandsInAGroupBeforeExit() {
