@@ -15,7 +15,7 @@ const char* const kUsage =
     "       tarvenock-cli duration START END [DAYS]\n"
     "                                        END + 24h00 x DAYS - START\n"
     "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time TEXT]\n"
-    "                          [--answer yes|no] KEYS\n"
+    "                          [--answer yes|no] [--format text|csv] KEYS\n"
     "       tarvenock-cli --help | -h | --version\n"
     "options for every command: --json, --separator C\n";
 
@@ -38,6 +38,13 @@ WindowCorner ParseWindow(const std::string& text) {
   }
   return {ParseCoordinate(text.substr(0, comma), text),
           ParseCoordinate(text.substr(comma + 1), text)};
+}
+
+TapeFormat ParseFormat(const std::string& text) {
+  if (text != "text" && text != "csv") {
+    throw UsageError("--format expects text or csv, not '" + text + "'");
+  }
+  return text == "csv" ? TapeFormat::Csv : TapeFormat::Text;
 }
 
 bool ParseAnswer(const std::string& text) {
@@ -68,6 +75,8 @@ constexpr Option kOptions[] = {
      [](Arguments& parsed, const std::string* value) { parsed.baseTime = *value; }},
     {"--answer", "tape", true,
      [](Arguments& parsed, const std::string* value) { parsed.answerYes = ParseAnswer(*value); }},
+    {"--format", "tape", true,
+     [](Arguments& parsed, const std::string* value) { parsed.format = ParseFormat(*value); }},
 };
 
 // Any option's name, for any command: a value that reads like one is most likely a value left out.
@@ -115,6 +124,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     }
     option->apply(parsed, &value);
   }
+  if (parsed.format && parsed.json) throw UsageError("--format and --json exclude each other");
   return parsed;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tape/tape_export.h"
+
 namespace tarvenock::cli {
 
 class UsageError : public std::runtime_error {
@@ -29,6 +31,8 @@ struct Arguments {
   WindowCorner window;
   std::string baseTime = "35h00";
   bool answerYes = true;
+  // The tape in one of the forms the window saves, in place of the outcome.
+  std::optional<TapeFormat> format;
 
   std::vector<std::string> operands;
 };

@@ -14,15 +14,10 @@
 #include "tape/memory_display.h"
 #include "tape/memory_tape.h"
 #include "tape/tape_engine.h"
+#include "tape/tape_export.h"
 
 namespace tarvenock::cli {
 namespace {
-
-std::vector<std::string> CountedLines(const TapeLines& tape) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < tape.LineCount(); ++i) lines.push_back(tape.GetLine(i));
-  return lines;
-}
 
 std::string JsonArray(const std::vector<std::string>& items) {
   std::string out = "[";
@@ -125,7 +120,9 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream&) {
 
   RunKeyActionsGuarded(engine, dialogs, actions);
 
-  if (args.json) {
+  if (args.format) {
+    out << TapeAs(*args.format, CountedLines(tape));
+  } else if (args.json) {
     PrintJson(tape, engine, display, dialogs, out);
   } else {
     PrintHuman(tape, engine, display, dialogs, out);

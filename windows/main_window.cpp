@@ -28,6 +28,7 @@
 #include "windows/platform_colour.h"
 #include "windows/program_icon.h"
 #include "windows/qt_choosers.h"
+#include "windows/qt_tape_outputs.h"
 #include "windows/qt_text.h"
 #include "windows/settling_dialogs.h"
 #include "windows/tape_edit.h"
@@ -100,6 +101,8 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);
   fontDialog1_ = std::make_unique<QtFontChooser>(this);
   colorDialog1_ = std::make_unique<QtColorChooser>(this);
+  qtTapeOutputs_ = std::make_unique<QtTapeOutputs>(this);
+  tapeOutputs_ = qtTapeOutputs_.get();
   toolContext_ = WindowContext{this, &dialogs_,          settingsFile_,       engine_.get(),  this,
                                this, fontDialog1_.get(), colorDialog1_.get(), &settingsPlace_};
   DescribeTape();
@@ -280,6 +283,9 @@ void TCalculette::BuildMenus() {
   prfrences1_ = file->addAction(QStringLiteral("&Settings..."));
   prfrences1_->setObjectName(QStringLiteral("Prfrences1"));
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
+  BuildTapeActions();
+  file->addActions({saveTape1_, copyTape1_, printTape1_});
+  file->addSeparator()->setObjectName(QStringLiteral("NTape1"));
   quitter1_ = file->addAction(QStringLiteral("&Exit"));
   quitter1_->setObjectName(QStringLiteral("Quitter1"));
   quitter1_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -317,12 +323,34 @@ void TCalculette::BuildMenus() {
   QAction* clearLast = popupMenu1_->addAction(QStringLiteral("Cle&ar last"));
   clearLast->setObjectName(QStringLiteral("Annuler2"));
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N5"));
+  popupMenu1_->addActions({saveTape1_, copyTape1_, printTape1_});
+  popupMenu1_->addSeparator()->setObjectName(QStringLiteral("NTape2"));
   QAction* exit = popupMenu1_->addAction(QStringLiteral("&Exit"));
   exit->setObjectName(QStringLiteral("Quitter2"));
   connect(settings, &QAction::triggered, this, &TCalculette::Prfrences1Click);
   connect(clearAll, &QAction::triggered, this, &TCalculette::BitBtn3Click);
   connect(clearLast, &QAction::triggered, this, &TCalculette::BitBtn2Click);
   connect(exit, &QAction::triggered, this, &TCalculette::Quitter1Click);
+}
+
+// One action per tape command, shared by the two menus so that each shortcut has one owner.
+void TCalculette::BuildTapeActions() {
+  const auto action = [this](const char* name, const QString& caption, QKeySequence shortcut) {
+    auto* made = new QAction(caption, this);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setShortcut(shortcut);
+    made->setShortcutContext(Qt::WindowShortcut);
+    return made;
+  };
+  saveTape1_ =
+      action("SaveTape1", QStringLiteral("Sa&ve tape as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  copyTape1_ = action("CopyTape1", QStringLiteral("C&opy tape"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  printTape1_ =
+      action("PrintTape1", QStringLiteral("&Print tape..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(saveTape1_, &QAction::triggered, this, &TCalculette::SaveTape1Click);
+  connect(copyTape1_, &QAction::triggered, this, &TCalculette::CopyTape1Click);
+  connect(printTape1_, &QAction::triggered, this, &TCalculette::PrintTape1Click);
 }
 
 void TCalculette::contextMenuEvent(QContextMenuEvent* event) {

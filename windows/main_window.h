@@ -35,6 +35,7 @@ class HelpViewer;
 class PasteDialogs;
 class SettlingDialogs;
 class TapeEdit;
+class TapeOutputs;
 
 class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWindowLook {
   Q_OBJECT
@@ -87,6 +88,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The font and colour choosers of the settings windows opened from now on, in place of Qt's
   // (tests script them); both must outlive this window's settings windows.
   void UseChoosers(FontChooser& fontChooser, ColorChooser& colorChooser);
+  // The save dialog and print preview of the tape commands from now on, in place of Qt's (tests
+  // script them); it must outlive this window.
+  void UseTapeOutputs(TapeOutputs& outputs) { tapeOutputs_ = &outputs; }
 
   // Handlers named after their control and event.
   void FormClose();
@@ -106,6 +110,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void Prfrences1Click();
   void BitBtn4Click();
   void bitBDureeClick();
+  // The tape's own commands: save it to a file, copy its text, print it.
+  void SaveTape1Click();
+  void CopyTape1Click();
+  void PrintTape1Click();
 
   // Opens a help file of the help folder in the help viewer.
   void ShowHelp(const std::string& fileName);
@@ -125,6 +133,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
  private:
   void BuildControls();
   void BuildMenus();
+  void BuildTapeActions();
   void BuildGapBox(QWidget* central);
   void FormCreate();
   void RestoreTapeFont();
@@ -180,6 +189,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QAction* quitter1_ = nullptr;
   QAction* aide1_ = nullptr;
   QAction* aPropos1_ = nullptr;
+  // In the File menu and the popup menu alike.
+  QAction* saveTape1_ = nullptr;
+  QAction* copyTape1_ = nullptr;
+  QAction* printTape1_ = nullptr;
 
   std::uint32_t gapColor_ = kColorBlack;
   QPointer<HelpViewer> helpViewer_;
@@ -192,6 +205,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // FontDialog1 and ColorDialog1, shared by every settings window for the whole run.
   std::unique_ptr<FontChooser> fontDialog1_;
   std::unique_ptr<ColorChooser> colorDialog1_;
+  std::unique_ptr<TapeOutputs> qtTapeOutputs_;
+  TapeOutputs* tapeOutputs_ = nullptr;
   QPoint settingsPlace_;
   WindowContext toolContext_{};
   bool resending_ = false;

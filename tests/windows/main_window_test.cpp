@@ -293,7 +293,10 @@ class MainWindowTest : public QObject {
     for (QAction* action : f->Control<QMenu>("PopupMenu1")->actions()) {
       popup << (action->isSeparator() ? QString("-") : action->text());
     }
-    QCOMPARE(popup, QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "-", "&Exit"}));
+    // The tape's own commands form a group before Exit.
+    QCOMPARE(popup,
+             QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "-", "Sa&ve tape as...",
+                          "C&opy tape", "&Print tape...", "-", "&Exit"}));
   }
 
   void everyControlIsNamedForAScreenReader() {

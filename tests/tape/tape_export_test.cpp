@@ -1,0 +1,131 @@
+// The tape's writers on a table of tapes: the rows that the CSV tells of each line, the CSV's
+// quoting and the text form, with both decimal separators; and the printout's lines.
+
+#include "tape/tape_export.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hours/decimal_separator.h"
+#include "tape/memory_tape.h"
+
+namespace tarvenock {
+namespace {
+
+const std::string kRule = "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013";
+
+struct RowsCase {
+  const char* name;
+  char32_t separator;
+  std::vector<std::string> lines;
+  // line, operator, value, kind, decimal_hours
+  std::vector<std::vector<std::string>> rows;
+};
+
+std::vector<std::vector<std::string>> Cells(const std::vector<TapeRow>& rows) {
+  std::vector<std::vector<std::string>> cells;
+  for (const TapeRow& r : rows) cells.push_back({r.line, r.op, r.value, r.kind, r.decimalHours});
+  return cells;
+}
+
+TEST(TapeRows, TellEachLineFromItsText) {
+  const RowsCase cases[] = {
+      {"operands and a result",
+       U',',
+       {"7h30", "+1h45", kRule, "9h15"},
+       {{"7h30", "", "7h30", "hours", "7,50"},
+        {"+1h45", "+", "1h45", "hours", "1,75"},
+        {kRule, "", "", "rule", ""},
+        {"9h15", "", "9h15", "result", "9,25"}}},
+      {"a first negative operand keeps its sign in the value",
+       U',',
+       {"-0h45", "+7h30", kRule, "6h45"},
+       {{"-0h45", "", "-0h45", "hours", "-0,75"},
+        {"+7h30", "+", "7h30", "hours", "7,50"},
+        {kRule, "", "", "rule", ""},
+        {"6h45", "", "6h45", "result", "6,75"}}},
+      {"a negative number operand and a negative result",
+       U',',
+       {"-5", "+3", kRule, "-2"},
+       {{"-5", "", "-5", "number", ""},
+        {"+3", "+", "3", "number", ""},
+        {kRule, "", "", "rule", ""},
+        {"-2", "", "-2", "result", ""}}},
+      {"percent lines",
+       U',',
+       {"7h30", "+10%", kRule, "8h15", "\u00F750%"},
+       {{"7h30", "", "7h30", "hours", "7,50"},
+        {"+10%", "+", "10%", "percent", ""},
+        {kRule, "", "", "rule", ""},
+        {"8h15", "", "8h15", "result", "8,25"},
+        {"\u00F750%", "\u00F7", "50%", "percent", ""}}},
+      {"thirds and a number result",
+       U',',
+       {"7h30", "\u00D70,66", kRule, "5h00", "10,00", "\u00F73,00", kRule, "3,33"},
+       {{"7h30", "", "7h30", "hours", "7,50"},
+        {"\u00D70,66", "\u00D7", "0,66", "number", ""},
+        {kRule, "", "", "rule", ""},
+        {"5h00", "", "5h00", "result", "5,00"},
+        {"10,00", "", "10,00", "number", ""},
+        {"\u00F73,00", "\u00F7", "3,00", "number", ""},
+        {kRule, "", "", "rule", ""},
+        {"3,33", "", "3,33", "result", ""}}},
+      {"the point as separator",
+       U'.',
+       {"7h20", "\u00D71.5", kRule, "11h00"},
+       {{"7h20", "", "7h20", "hours", "7.33"},
+        {"\u00D71.5", "\u00D7", "1.5", "number", ""},
+        {kRule, "", "", "rule", ""},
+        {"11h00", "", "11h00", "result", "11.00"}}},
+      {"an empty line",
+       U',',
+       {"7h30", ""},
+       {{"7h30", "", "7h30", "hours", "7,50"}, {"", "", "", "empty", ""}}},
+      {"an empty tape", U',', {}, {}},
+  };
+  for (const RowsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedDecimalSeparator separator(c.separator);
+    EXPECT_EQ(Cells(TapeRows(c.lines)), c.rows);
+  }
+}
+
+TEST(TapeAsCsv, QuotesOnlyTheFieldsThatNeedIt) {
+  const ScopedDecimalSeparator separator(U',');
+  EXPECT_EQ(TapeAsCsv({"7h30", "\u00D70,5", kRule, "3h45"}),
+            "line,operator,value,kind,decimal_hours\r\n"
+            "7h30,,7h30,hours,\"7,50\"\r\n"
+            "\"\u00D70,5\",\u00D7,\"0,5\",number,\r\n" +
+                kRule + ",,,rule,\r\n" + "3h45,,3h45,result,\"3,75\"\r\n");
+  EXPECT_EQ(TapeAsCsv({}), "line,operator,value,kind,decimal_hours\r\n");
+  // A quote in a line is doubled inside the quotes.
+  EXPECT_EQ(TapeAsCsv({"a\"b"}),
+            "line,operator,value,kind,decimal_hours\r\n"
+            "\"a\"\"b\",,\"a\"\"b\",number,\r\n");
+}
+
+TEST(TapeAsText, HoldsTheCountedLinesOfTheTapeEachEnded) {
+  MemoryTape tape;
+  tape.AppendLine("7h30");
+  tape.AppendLine("+1h45");  // the tape now ends with its empty entry line, which does not count
+  ASSERT_EQ(tape.Text(), "7h30\n+1h45\n");
+  EXPECT_EQ(TapeAsText(CountedLines(tape)), "7h30\n+1h45\n");
+  EXPECT_EQ(TapeAs(TapeFormat::Text, {}), "");
+  EXPECT_EQ(TapeAs(TapeFormat::Text, {kRule, "\u00F72"}), kRule + "\n\u00F72\n");
+}
+
+TEST(PrintoutLines, AlignTheTapeOnTheRightAndShowOnlyWhatIsShown) {
+  EXPECT_EQ(PrintoutLines("December 22, 2026", {"7h30", "+1h45", kRule, "9h15"}, "", ""),
+            (std::vector<std::string>{"December 22, 2026", "", "     7h30", "    +1h45", kRule,
+                                      "     9h15"}));
+  EXPECT_EQ(
+      PrintoutLines("d", {"7h30", "+"}, "7h30", " -27h30"),
+      (std::vector<std::string>{"d", "", "7h30", "   +", "", "Subtotal: 7h30", "Gap: -27h30"}));
+  EXPECT_EQ(PrintoutLines("d", {}, "", " -35h00"),
+            (std::vector<std::string>{"d", "", "", "Gap: -35h00"}));
+}
+
+}  // namespace
+}  // namespace tarvenock

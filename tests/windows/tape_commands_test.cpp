@@ -1,0 +1,272 @@
+// The tape's commands in the window: saving it as text and CSV through the save dialog (scripted
+// here), a save that fails, copying, printing to a PDF file, the menus that hold the commands, and
+// their shortcuts pressed on the tape, which must run the commands and never reach the tape.
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "tape/tape_export.h"
+#include "tests/windows/window_fixture.h"
+#include "windows/tape_outputs.h"
+
+namespace tarvenock::testing {
+namespace {
+
+const std::string kRule = "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013";
+
+// Answers the save dialog from a script and prints to a PDF file.
+class ScriptedOutputs : public TapeOutputs {
+ public:
+  std::optional<TapeSaveChoice> AskSavePath() override {
+    ++asked;
+    return next;
+  }
+  void PrintPreview(const std::function<void(QPrinter&)>& paint) override {
+    ++previews;
+    if (pdfPath.empty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(ToQString(pdfPath));
+    paint(printer);
+  }
+
+  std::optional<TapeSaveChoice> next;
+  std::string pdfPath;
+  int asked = 0;
+  int previews = 0;
+};
+
+// Without the right to ignore file permissions while it lives, so that a read-only folder is one
+// for root too; the right comes back afterwards.
+class NoPermissionOverride {
+ public:
+  NoPermissionOverride() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[_LINUX_CAPABILITY_U32S_3];
+    std::copy(std::begin(saved_), std::end(saved_), std::begin(reduced));
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+      reduced[cap / 32].effective &= ~(1u << (cap % 32));
+    }
+    dropped_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~NoPermissionOverride() {
+    if (dropped_) syscall(SYS_capset, &header_, saved_);
+  }
+  NoPermissionOverride(const NoPermissionOverride&) = delete;
+  NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3] = {};
+  bool dropped_ = false;
+};
+
+// A week's calculation typed on the tape with real key events.
+void TypeWeek(WindowFixture& f) {
+  TypeText(f.Tape(), QStringLiteral("7h30+1h45"));
+  QTest::keyClick(f.Tape(), Qt::Key_Return);
+  QCOMPARE(f.Tape()->toPlainText(), ToQString("7h30\n+1h45\n" + kRule + "\n9h15"));
+}
+
+// Runs handle on the modal dialog of type T once it shows, from inside its own event loop.
+template <class T>
+void WhenModal(const std::function<void(T*)>& handle, int* seen) {
+  QTimer::singleShot(20, [handle, seen] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      ++*seen;
+      handle(dialog);
+    } else {
+      WhenModal(handle, seen);
+    }
+  });
+}
+
+QStringList Captions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* a : actions) {
+    captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  }
+  return captions;
+}
+
+class TapeCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void savesTheTapeAsTextAndAsCsv() {
+    WindowFixture f;
+    ScriptedOutputs outputs;
+    f.Open().UseTapeOutputs(outputs);
+    TypeWeek(f);
+    outputs.next = TapeSaveChoice{f.dir.File("week.txt"), TapeFormat::Text};
+    QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(outputs.asked, 1);
+    QCOMPARE(ReadFile(f.dir.File("week.txt")), "7h30\n+1h45\n" + kRule + "\n9h15\n");
+
+    outputs.next = TapeSaveChoice{f.dir.File("week.csv"), TapeFormat::Csv};
+    f.window->SaveTape1Click();
+    QCOMPARE(ReadFile(f.dir.File("week.csv")),
+             std::string("line,operator,value,kind,decimal_hours\r\n"
+                         "7h30,,7h30,hours,\"7,50\"\r\n"
+                         "+1h45,+,1h45,hours,\"1,75\"\r\n") +
+                 kRule + ",,,rule,\r\n9h15,,9h15,result,\"9,25\"\r\n");
+
+    // Saving again over the file replaces it whole.
+    QTest::keyClick(f.Tape(), Qt::Key_Escape);  // clear last: the tape loses its result
+    f.window->SaveTape1Click();
+    QVERIFY(ReadFile(f.dir.File("week.csv")).ends_with(kRule + ",,,rule,\r\n"));
+    const QString tapeBefore = f.Tape()->toPlainText();
+    const QString statusBefore = f.Status();
+
+    // A cancelled dialog writes nothing.
+    outputs.next = std::nullopt;
+    f.window->SaveTape1Click();
+    QCOMPARE(outputs.asked, 4);
+    QVERIFY(f.dialogs.shown().empty());
+    QCOMPARE(f.Status(), statusBefore);
+    QCOMPARE(f.Tape()->toPlainText(), tapeBefore);
+  }
+
+  void aFolderThatCannotBeWrittenGivesTheMessageAndNothingElse() {
+    WindowFixture f;
+    ScriptedOutputs outputs;
+    f.Open().UseTapeOutputs(outputs);
+    TypeWeek(f);
+    const QString tapeBefore = f.Tape()->toPlainText();
+    const std::filesystem::path locked = f.dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    chmod(locked.c_str(), 0555);
+    outputs.next = TapeSaveChoice{(locked / "week.txt").string(), TapeFormat::Text};
+    {
+      const NoPermissionOverride noOverride;
+      QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
+    }
+    const auto& shown = f.dialogs.shown();
+    QCOMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(shown[0].kind, DialogKind::Information);
+    QCOMPARE(shown[0].buttons, DialogButtons::Ok);
+    QCOMPARE(Text(shown[0]), ToQString("Can't save the tape in " + (locked / "week.txt").string() +
+                                       " :\r\nPermission denied."));
+    QCOMPARE(AskedPosition(shown[0]),
+             QPoint(f.window->WindowLeft() + 60, f.window->WindowTop() + 43));
+    QVERIFY(std::filesystem::is_empty(locked));
+    QCOMPARE(f.Tape()->toPlainText(), tapeBefore);
+  }
+
+  void copiesTheTextForm() {
+    WindowFixture f;
+    f.Open();
+    TypeWeek(f);
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    QTest::keyClick(f.Tape(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), ToQString("7h30\n+1h45\n" + kRule + "\n9h15\n"));
+    QVERIFY(f.dialogs.shown().empty());
+  }
+
+  void printsToAPdfFile() {
+    WindowFixture f;
+    ScriptedOutputs outputs;
+    outputs.pdfPath = f.dir.File("tape.pdf");
+    f.Open().UseTapeOutputs(outputs);
+    TypeWeek(f);
+    TypeText(f.Tape(), QStringLiteral("+2h00+"));  // a subtotal and a gap are shown
+    QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(outputs.previews, 1);
+    const std::string pdf = ReadFile(outputs.pdfPath);
+    QVERIFY(pdf.starts_with("%PDF-"));
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+      if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    QCOMPARE(pages, std::size_t{1});
+    QVERIFY(f.dialogs.shown().empty());
+  }
+
+  // Ctrl+S, Ctrl+Shift+C and Ctrl+P used to reach the tape as control characters, which it
+  // refused with its message.
+  void theShortcutsRunTheirCommandAndNeverReachTheTape() {
+    WindowFixture f;
+    ScriptedOutputs outputs;
+    f.Open().UseTapeOutputs(outputs);
+    TypeText(f.Tape(), QStringLiteral("7h30+1h"));
+    const QString tape = f.Tape()->toPlainText();
+    const QString keys = f.LabelText("Keys");
+    QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(f.Tape(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(outputs.asked, 1);
+    QCOMPARE(outputs.previews, 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7h30\n1h\n"));
+    QVERIFY(f.dialogs.shown().empty());
+    QCOMPARE(f.Tape()->toPlainText(), tape);
+    QCOMPARE(f.LabelText("Keys"), keys);
+  }
+
+  // Qt's own dialogs, as the program runs them: the save dialog takes a typed CSV name, the
+  // preview opens on the tape and closes.
+  void qtsOwnDialogsSaveAndPreview() {
+    WindowFixture f;
+    f.Open();
+    TypeWeek(f);
+    const std::string path = f.dir.File("week.csv");
+    int seen = 0;
+    WhenModal<QFileDialog>(
+        [&path](QFileDialog* dialog) {
+          dialog->selectFile(ToQString(path));
+          static_cast<QDialog*>(dialog)->accept();  // the Save button's slot
+        },
+        &seen);
+    QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(seen, 1);
+    QVERIFY(ReadFile(path).starts_with("line,operator,value,kind,decimal_hours\r\n7h30,"));
+
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    WhenModal<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) { preview->reject(); }, &seen);
+    QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(seen, 2);
+    QVERIFY(f.dialogs.shown().empty());
+  }
+
+  void theMenusHoldTheCommandsInAGroupBeforeExit() {
+    WindowFixture f;
+    f.Open();
+    const QMenu* file = f.window->menuBar()->findChild<QMenu*>(QStringLiteral("Outils1"));
+    QVERIFY(file != nullptr);
+    QCOMPARE(Captions(file->actions()),
+             QStringList({"&Settings...", "-", "Sa&ve tape as...", "C&opy tape", "&Print tape...",
+                          "-", "&Exit"}));
+    const QMenu* popup = f.Control<QMenu>("PopupMenu1");
+    QCOMPARE(Captions(popup->actions()),
+             QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "-", "Sa&ve tape as...",
+                          "C&opy tape", "&Print tape...", "-", "&Exit"}));
+    QCOMPARE(f.Control<QAction>("Quitter1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    QCOMPARE(f.Control<QAction>("Aide1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(f.Control<QAction>("SaveTape1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(f.Control<QAction>("CopyTape1")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(f.Control<QAction>("PrintTape1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+  }
+};
+
+}  // namespace
+}  // namespace tarvenock::testing
+
+QTEST_MAIN(tarvenock::testing::TapeCommandsTest)
+#include "tape_commands_test.moc"

@@ -1,0 +1,62 @@
+// The tape's own commands: saving it as text or CSV, copying its text, printing it. The forms come
+// from the same writers as tarvenock-cli's, so the window and the command line never differ.
+
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "tape/tape_export.h"
+#include "tape/tape_file.h"
+#include "windows/guarded.h"
+#include "windows/main_window.h"
+#include "windows/qt_text.h"
+#include "windows/tape_edit.h"
+#include "windows/tape_outputs.h"
+#include "windows/tape_printout.h"
+
+namespace tarvenock {
+namespace {
+
+// The failure box's offsets from the main window's frame corner.
+constexpr int kSaveFailedLeft = 60;
+constexpr int kSaveFailedTop = 43;
+
+int Offset(int edge, int offset) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{edge} + offset, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+void TCalculette::SaveTape1Click() {
+  Guarded(dialogs_, [this] {
+    const std::optional<TapeSaveChoice> choice = tapeOutputs_->AskSavePath();
+    if (!choice) return;
+    const std::string reason =
+        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_)));
+    if (reason.empty()) return;
+    dialogs_.Show(DialogKind::Information, TapeSaveFailedMessage(choice->path, reason),
+                  DialogButtons::Ok,
+                  DialogPosition::At(Offset(WindowLeft(), kSaveFailedLeft),
+                                     Offset(WindowTop(), kSaveFailedTop)));
+  });
+}
+
+void TCalculette::CopyTape1Click() {
+  QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(*donnees_))));
+}
+
+void TCalculette::PrintTape1Click() {
+  Guarded(dialogs_, [this] {
+    tapeOutputs_->PrintPreview([this](QPrinter& printer) {
+      const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+      PaintPrintout(printer, PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
+                                           GapText()));
+    });
+  });
+}
+
+}  // namespace tarvenock
