@@ -46,7 +46,8 @@ expect_motif_functions "$settings" "the settings window" $((4 + 32))
 click_on "Formats "
 click_on Standard
 wait_for "Standard=1" key_is Formats Standard 1
-key_is Formats Decimales 0 || fail "Decimales is '$(ini_value Formats Decimales)', expected 0"
+# Standard and Decimales are two writes: wait for the second one too.
+wait_for "Decimales=0" key_is Formats Decimales 0
 calculate
 wait_for "the result in the standard display" reads_last_line "2[.,]5"
 
@@ -55,7 +56,7 @@ xdotool windowfocus --sync "$settings"
 sleep 0.3
 click_on "2 decimal places"
 wait_for "Decimales=1" key_is Formats Decimales 1
-key_is Formats Standard 0 || fail "Standard is '$(ini_value Formats Standard)', expected 0"
+wait_for "Standard=0" key_is Formats Standard 0
 click_on "Virtual numpad"
 wait_for "PadVirtuel=0" key_is Formats PadVirtuel 0
 key_is Formats Tiers "" || fail "Tiers is '$(ini_value Formats Tiers)', expected no key"
