@@ -18,7 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "calculator for working hours\n"
     "Tarvenock adds and subtracts durations such as 7h30 and plain numbers on a\n"
     "calculating tape, and shows the running subtotal with its gap to a weekly base\n"
     "time. Two tool windows convert between hours and minutes and decimal hours, and\n"
