@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <iostream>
+
+#include "app/platform_choice.h"
+#include "app/start_arguments.h"
 
 #include "hours/decimal_separator.h"
 #include "settings/settings_file.h"
@@ -12,7 +16,26 @@
 
 namespace tarvenock {
 
+namespace {
+
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
 int RunTarvenock(int argc, char** argv) {
+  const StartArguments start = ReadStartArguments(argc, argv);
+  switch (start.kind) {
+    case StartArguments::Kind::kHelp:
+    case StartArguments::Kind::kVersion:
+      std::cout << start.text << std::flush;
+      return 0;
+    case StartArguments::Kind::kUsageError:
+      std::cerr << start.text << '\n';
+      return kExitUsage;
+    case StartArguments::Kind::kRun:
+      break;
+  }
+  ChooseQtPlatform();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvenock"));
   QApplication::setWindowIcon(ProgramIcon());
@@ -26,7 +49,7 @@ int RunTarvenock(int argc, char** argv) {
   });
 
   QtMessageDialogs dialogs;
-  TCalculette calculette(dialogs, SettingsFile(), ExeDirectory());
+  TCalculette calculette(dialogs, SettingsFile(), HelpDirectory());
   dialogs.SetOwner(&calculette);
   // A terminate request ends the event loop after the current event; no close handler runs.
   QObject::connect(&calculette, &TCalculette::terminateRequested, &application,

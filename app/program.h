@@ -4,7 +4,8 @@
 
 namespace tarvenock {
 
-// Runs the program and returns its exit status.
+// Reads the arguments (--help and --version print and return at once), then runs the program
+// and returns its exit status.
 int RunTarvenock(int argc, char** argv);
 
 }  // namespace tarvenock

@@ -1,13 +1,39 @@
 #include "settings/settings_file.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "settings/file_replace.h"
 
 namespace tarvenock {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The home folder when HOME is unset or empty: the account's entry, or nothing.
+std::string AccountHome() {
+  std::vector<char> buffer(4096);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr) {
+    return std::string();
+  }
+  return found->pw_dir;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
 
 std::string ExeDirectoryOf(std::string_view executablePath) {
   // The slash is this host's separator; the backslash and the drive colon still cut the path.
@@ -29,7 +55,58 @@ std::string ExeDirectory() {
   }
 }
 
-std::string SettingsFile() { return ExeDirectory() + std::string(kSettingsFileName); }
+bool IsPortableFolder(const std::string& exeDirectory) {
+  return files::IsRegularFile(exeDirectory + std::string(kPortableMarker));
+}
+
+std::string ConfigHomeOf(const char* xdgConfigHome, const char* home) {
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+    std::string folder = xdgConfigHome;
+    if (folder.back() != '/') folder += '/';
+    return folder;
+  }
+  std::string folder = home != nullptr ? home : "";
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder + ".config/";
+}
+
+std::string InstalledSettingsFolder() {
+  const char* home = std::getenv("HOME");
+  const std::string account = home == nullptr || home[0] == '\0' ? AccountHome() : std::string();
+  return ConfigHomeOf(std::getenv("XDG_CONFIG_HOME"), account.empty() ? home : account.c_str()) +
+         "tarvenock/";
+}
+
+std::string SettingsFileFor(const std::string& exeDirectory) {
+  const std::string folder =
+      IsPortableFolder(exeDirectory) ? exeDirectory : InstalledSettingsFolder();
+  return folder + std::string(kSettingsFileName);
+}
+
+std::string HelpDirectoryFor(const std::string& exeDirectory) {
+  if (IsPortableFolder(exeDirectory)) return exeDirectory;
+  // bin/../share/tarvenock/, written without the "..", as a missing help file's message shows it.
+  const fs::path bin = fs::path(exeDirectory).lexically_normal();
+  const fs::path prefix = bin.has_filename() ? bin.parent_path() : bin.parent_path().parent_path();
+  return (prefix / "share" / "tarvenock").string() + "/";
+}
+
+std::string SettingsFile() { return SettingsFileFor(ExeDirectory()); }
+
+std::string HelpDirectory() { return HelpDirectoryFor(ExeDirectory()); }
+
+void MakeSettingsFolderFor(const std::string& settingsFile) {
+  const std::string folder = InstalledSettingsFolder();
+  if (settingsFile != folder + std::string(kSettingsFileName) || IsFolder(folder)) return;
+  // The configuration folder gets the owner-only mode that the XDG base directories ask for.
+  const std::string configHome = folder.substr(0, folder.size() - std::string("tarvenock/").size());
+  std::error_code ec;
+  if (!IsFolder(configHome)) {
+    fs::create_directories(configHome, ec);
+    if (!ec) chmod(configHome.c_str(), 0700);
+  }
+  mkdir(folder.c_str(), 0777);
+}
 
 bool SettingsFileExists(const std::string& settingsFile) {
   return files::IsRegularFile(settingsFile);

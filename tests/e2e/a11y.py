@@ -4,6 +4,11 @@
     a11y.py text WINDOW NAME         the text of the control NAME in the window titled WINDOW
     a11y.py description WINDOW NAME  its accessible description (the displays' values)
     a11y.py names WINDOW             every named control of the window, one "role: name" a line
+    a11y.py unnamed WINDOW           every control a user can act on that a screen reader reaches
+                                     without a name, one "role (text)" a line
+    a11y.py shown WINDOW             the text of every control that a screen reader reaches, one
+                                     "role: name: text" a line, its description after it in
+                                     parentheses
     a11y.py where WINDOW NAME        a point of the control on the screen to click, as "X Y": 8
                                      pixels in from its left edge (where a box's mark or a tab's
                                      caption is), half-way down
@@ -54,6 +59,38 @@ def named_controls(node, depth=0):
         yield from named_controls(child, depth + 1)
 
 
+# The roles of the controls a user acts on: they must be announced by name.
+ACTIONABLE_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_SLIDER, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM,
+}
+
+
+def reached(node, depth=0):
+    """The controls under node that a screen reader reaches: showing ones, under showing ones."""
+    for child in node:
+        if child is None or depth > 12:
+            continue
+        if not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        yield child
+        yield from reached(child, depth + 1)
+
+
+def unnamed_controls(window):
+    for control in reached(window):
+        if control.getRole() in ACTIONABLE_ROLES and not control.name.strip():
+            yield f"{control.getRoleName()} ({text_of(control)!r})"
+
+
+def shown_controls(window):
+    for control in reached(window):
+        line = f"{control.getRoleName()}: {control.name}: {text_of(control)}"
+        yield f"{line} ({control.description})" if control.description else line
+
+
 def wait_for(find, what):
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
@@ -76,12 +113,14 @@ def text_of(control):
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("text", "description", "names", "where"):
+    if len(argv) < 3 or argv[1] not in ("text", "description", "names", "unnamed", "shown",
+                                        "where"):
         sys.exit(__doc__)
     command, title = argv[1], argv[2]
     window = wait_for(lambda: (windows_titled(title) or [None])[-1], f"window '{title}'")
-    if command == "names":
-        print("\n".join(named_controls(window)))
+    if command in ("names", "unnamed", "shown"):
+        lister = {"names": named_controls, "unnamed": unnamed_controls, "shown": shown_controls}
+        print("\n".join(lister[command](window)))
         return
     name = argv[3]
     control = wait_for(lambda: find_named(window, name), f"control '{name}' in '{title}'")

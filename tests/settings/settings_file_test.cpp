@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "common/error.h"
+#include "settings/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -34,6 +40,110 @@ TEST(ExeDirectory, IsTheFolderOfThisTestProgram) {
   EXPECT_EQ(directory.back(), '/');
   EXPECT_TRUE(std::filesystem::is_regular_file(directory + "settings_tests"));
   EXPECT_EQ(SettingsFile(), directory + "Quorvane.ini");
+}
+
+TEST(ConfigHomeOf, TakesAnAbsoluteXdgConfigHomeElseTheHomesDotConfig) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/cfg", "/home/ann", "/cfg/"},
+      {"/cfg/", "/home/ann", "/cfg/"},
+      {nullptr, "/home/ann", "/home/ann/.config/"},
+      {"", "/home/ann/", "/home/ann/.config/"},
+      {"relative/cfg", "/home/ann", "/home/ann/.config/"},
+      {"~/cfg", "/home/ann", "/home/ann/.config/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfigHomeOf(c.xdg, c.home), c.folder) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+// Sets an environment variable for the test's lifetime; nothing restores it otherwise.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnvironment() { Set(old_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A program folder laid out as installed (prefix/bin, prefix/share/tarvenock) or as a portable
+// one (the help file beside the program), with a configuration home of its own.
+class SettingsLocation : public ::testing::Test {
+ protected:
+  SettingsLocation()
+      : xdg_("XDG_CONFIG_HOME", dir_.File("config")), home_("HOME", dir_.File("home")) {
+    std::filesystem::create_directories(dir_.path() / "prefix" / "bin");
+  }
+  std::string Bin() const { return dir_.File("prefix/bin") + "/"; }
+
+  testing::TempDir dir_;
+  ScopedEnvironment xdg_;
+  ScopedEnvironment home_;
+};
+
+TEST_F(SettingsLocation, PortableFolderKeepsEverythingBesideTheProgram) {
+  testing::WriteFile(Bin() + "Quorvane.hlp", "");
+  EXPECT_TRUE(IsPortableFolder(Bin()));
+  EXPECT_EQ(SettingsFileFor(Bin()), Bin() + "Quorvane.ini");
+  EXPECT_EQ(HelpDirectoryFor(Bin()), Bin());
+}
+
+TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFolder) {
+  EXPECT_FALSE(IsPortableFolder(Bin()));
+  EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("config") + "/tarvenock/Quorvane.ini");
+  EXPECT_EQ(HelpDirectoryFor(Bin()), dir_.File("prefix/share/tarvenock") + "/");
+  EXPECT_EQ(HelpDirectoryFor("/usr/bin/"), "/usr/share/tarvenock/");
+  // Another file of that name, a folder for instance, makes no portable folder.
+  std::filesystem::create_directory(Bin() + "Quorvane.hlp");
+  EXPECT_FALSE(IsPortableFolder(Bin()));
+}
+
+TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConfig) {
+  for (const char* xdg : {"", "relative"}) {
+    ScopedEnvironment unusable("XDG_CONFIG_HOME", std::string(xdg));
+    EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("home") + "/.config/tarvenock/Quorvane.ini") << xdg;
+  }
+  ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
+  EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("home") + "/.config/tarvenock/Quorvane.ini");
+}
+
+TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
+  ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
+  const std::string file = SettingsFileFor(Bin());
+  const IniFile ini(file);
+  EXPECT_EQ(ini.ReadSettingText("Reference", "EnCours", "35h00"), "35h00");
+  ini.EraseSettingSection("Reference");
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("home")));
+
+  ini.WriteSettingText("Reference", "EnCours", "38h00");
+  EXPECT_EQ(IniFile(file).ReadSettingText("Reference", "EnCours", ""), "38h00");
+  struct stat st {};
+  ASSERT_EQ(stat(dir_.File("home/.config").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(SettingsLocation, OnlyTheInstalledFolderIsMade) {
+  const IniFile elsewhere(dir_.File("no-such-folder/Quorvane.ini"));
+  EXPECT_THROW(elsewhere.WriteSettingText("Reference", "EnCours", "38h00"), WriteError);
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("no-such-folder")));
 }
 
 TEST(SettingsFileExists, OnlyForARegularFile) {

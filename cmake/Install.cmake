@@ -1,0 +1,70 @@
+# Two layouts of the same files.
+#
+# Installed (cmake --install, the .deb): the programs in bin/, the help files in
+# share/tarvenock/, the desktop entry, the AppStream metadata, the icons, the manual pages and the
+# copyright in their usual places under share/. The programs then keep their settings in the
+# user's configuration folder (settings/settings_file.h).
+#
+# Portable (component "portable", installed only when asked for: the .tar.gz): the programs and
+# the help files side by side in one folder, with the licence. The help file beside the programs
+# is what makes them keep their settings in that folder.
+include(GNUInstallDirs)
+
+set(TARVENOCK_APP_ID org.tarvenock.Tarvenock)
+set(TARVENOCK_HELP_FILES ${PROJECT_SOURCE_DIR}/windows/help/Quorvane.hlp
+                         ${PROJECT_SOURCE_DIR}/windows/help/VeltHelp.hlp)
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+
+# The help files go beside the programs in the build tree, which makes it a portable folder.
+foreach(help ${TARVENOCK_HELP_FILES})
+  get_filename_component(name ${help} NAME)
+  configure_file(${help} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name} COPYONLY)
+endforeach()
+
+# Manual pages and the changelog are shipped compressed, without a time stamp in the gzip header.
+set(compressed)
+foreach(source tarvenock.1 tarvenock-cli.1 changelog)
+  set(output ${PROJECT_BINARY_DIR}/packaging/${source}.gz)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+    COMMAND gzip -9 -n -c ${packaging}/${source} > ${output}
+    DEPENDS ${packaging}/${source} VERBATIM)
+  list(APPEND compressed ${output})
+endforeach()
+add_custom_target(tarvenock_compressed_docs ALL DEPENDS ${compressed})
+
+set(programs tarvenock-cli)
+if(TARVENOCK_GUI)
+  list(APPEND programs tarvenock)
+endif()
+
+# ---- Installed --------------------------------------------------------------------------------
+install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT installed)
+install(FILES ${TARVENOCK_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvenock
+        COMPONENT installed)
+install(FILES ${packaging}/${TARVENOCK_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT installed)
+install(FILES ${packaging}/${TARVENOCK_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT installed)
+install(FILES ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TARVENOCK_APP_ID}.svg COMPONENT installed)
+foreach(size 16 22 24 32 48 64 128 256)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock-${size}.png)
+    set(png ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock-${size}.png)
+  else()
+    set(png ${packaging}/icons/tarvenock-${size}.png)
+  endif()
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${TARVENOCK_APP_ID}.png COMPONENT installed)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/tarvenock.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/tarvenock-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT installed)
+install(FILES ${packaging}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock COMPONENT installed)
+
+# ---- Portable ---------------------------------------------------------------------------------
+install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES ${TARVENOCK_HELP_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .
+        COMPONENT portable EXCLUDE_FROM_ALL)

@@ -1,0 +1,28 @@
+# CPack: the .deb of the installed layout and the portable .tar.gz (cmake/Install.cmake), built
+# by scripts/package.
+set(CPACK_PACKAGE_NAME tarvenock)
+set(CPACK_PACKAGE_VENDOR "The Tarvenock project")
+set(CPACK_PACKAGE_CONTACT "The Tarvenock project <tarvenock@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for working hours")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR "DEB;TGZ")
+# The generator decides which layout goes in (cmake/PackageLayout.cmake.in).
+configure_file(${PROJECT_SOURCE_DIR}/cmake/PackageLayout.cmake.in
+               ${PROJECT_BINARY_DIR}/PackageLayout.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageLayout.cmake)
+
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Tarvenock adds and subtracts durations such as 7h30 and plain numbers on a\n"
+    "calculating tape, and shows the running subtotal with its gap to a weekly base\n"
+    "time. Two tool windows convert between hours and minutes and decimal hours, and\n"
+    "compute the duration between two clock times. tarvenock-cli is the same\n"
+    "calculator from a shell.")
+string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+
+include(CPack)

@@ -1,0 +1,52 @@
+#include "app/start_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvenock {
+namespace {
+
+using Kind = StartArguments::Kind;
+
+StartArguments Read(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "tarvenock");
+  return ReadStartArguments(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(ReadStartArguments, TellsWhatTheArgumentsAskFor) {
+  struct Case {
+    std::vector<const char*> arguments;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {{}, Kind::kRun},
+      {{"--help"}, Kind::kHelp},
+      {{"-h"}, Kind::kHelp},
+      {{"--version"}, Kind::kVersion},
+      // Qt's own options go on to the application object, with their values.
+      {{"-platform", "offscreen"}, Kind::kRun},
+      {{"--style=Fusion", "-reverse"}, Kind::kRun},
+      {{"--bogus"}, Kind::kUsageError},
+      {{"-x"}, Kind::kUsageError},
+      {{"somefile"}, Kind::kUsageError},
+      {{"-platform"}, Kind::kUsageError},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.arguments) shown += std::string(a) + " ";
+    EXPECT_EQ(Read(c.arguments).kind, c.kind) << shown;
+  }
+}
+
+TEST(ReadStartArguments, PrintsTheVersionAndAOneLineError) {
+  EXPECT_EQ(Read({"--version"}).text, std::string("tarvenock ") + TARVENOCK_VERSION + "\n");
+  EXPECT_NE(Read({"--help"}).text.find("usage: tarvenock"), std::string::npos);
+  const StartArguments error = Read({"--bogus"});
+  EXPECT_NE(error.text.find("bogus"), std::string::npos) << error.text;
+  EXPECT_EQ(error.text.find('\n'), std::string::npos) << error.text;
+}
+
+}  // namespace
+}  // namespace tarvenock

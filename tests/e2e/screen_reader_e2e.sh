@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# End to end: every window of the real program read through the accessibility bus as a screen
+# reader reads it (drive_screen_reader.sh).
+#
+# Usage: screen_reader_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/lib.sh"
+
+e2e_setup "$1" "$2" "$3"
+e2e_in_display "$here/drive_screen_reader.sh"
+echo "1 passed, 0 failed"

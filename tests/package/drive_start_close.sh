@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs inside the virtual X server (tests/e2e/lib.sh): starts the program with the command in
+# $E2E_COMMAND, waits for its main window and closes it as its close box does (a WM_DELETE_WINDOW
+# message), which saves the window's place and the base time. When $E2E_EXPECT_CORNER is set, the
+# window's frame must stand there first: the place saved by the run before.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../e2e/lib.sh"
+
+# The desktop entry's command is run the way a menu runs it: split into words, found on PATH.
+read -r -a command <<<"$E2E_COMMAND"
+"${command[@]}" >"$E2E_OUT/e2e-program-$E2E_MODE.log" 2>&1 &
+E2E_PROGRAM=$!
+wait_for "the main window" window_count_is Tarvenock 1
+main="$(windows_named Tarvenock | head -1)"
+wait_for "the main window's frame" window_ready "$main"
+sleep 0.5
+if [[ -n "${E2E_EXPECT_CORNER:-}" ]]; then
+  expect_frame_corner "$main" "$E2E_EXPECT_CORNER" "the main window at its second start"
+fi
+/usr/bin/python3 "$here/close_window.py" "$main"
+wait_program_end "after the close box's message"
