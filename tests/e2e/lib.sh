@@ -52,7 +52,9 @@ e2e_settings() { printf '%s\n' "$1" >"$E2E_WORK/Quorvane.ini"; }
 # Runs DRIVE_SCRIPT in a fresh virtual X server, under openbox in that mode, with a private
 # session bus (and the accessibility bus it starts on demand).
 e2e_in_display() {
-  dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$E2E_LIB" --in-display "$1" \
+  # Many tests start their servers at once: each looks for a free display from a number of its own.
+  dbus-run-session -- xvfb-run -a -n "$((100 + RANDOM % 800))" -s "-screen 0 1024x768x24" \
+    bash "$E2E_LIB" --in-display "$1" \
     2> >(grep -v "Failed to set fd limit" >&2)
 }
 
