@@ -77,18 +77,6 @@ bool ReadAll(int fd, std::string* out) {
   }
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // The contents of a regular file; false when it is missing, no regular file or unreadable.
 bool ReadContents(const std::string& path, std::string* out) {
   // O_NONBLOCK so that a pipe standing where the file should be never blocks the read.
@@ -247,6 +235,18 @@ void RewriteInPlace(const std::string& target, const struct stat& old, std::stri
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;

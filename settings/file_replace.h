@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvenock::files {
 
@@ -43,6 +44,10 @@ using ContentsChange =
 // the in-place path, as far as the disk still lets its old contents be written back) and no
 // temporary file stays behind.
 void RewriteFile(const std::string& path, const ContentsChange& change);
+
+// Writes all of data to fd, going on after interrupted writes; false on any other failure (errno
+// says why).
+bool WriteAll(int fd, std::string_view data);
 
 // The absolute form of path, as write errors name it (symbolic links are not resolved).
 std::string AbsolutePath(const std::string& path);

@@ -8,22 +8,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "settings/file_replace.h"
+
 namespace tarvenock {
 namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 mode_t NewFileMode() {
   // The process's umask can only be read by setting it; the program has one thread.
@@ -51,7 +41,7 @@ std::string SaveTapeFile(const std::string& path, std::string_view contents) {
   struct stat old {};
   const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   int error = 0;
-  if (fchmod(fd, mode) != 0 || !WriteAll(fd, contents) || fsync(fd) != 0) error = errno;
+  if (fchmod(fd, mode) != 0 || !files::WriteAll(fd, contents) || fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {

@@ -17,18 +17,6 @@ fingerprint() { echo "$(stat -c %i "$ini") $(md5sum <"$ini")"; }
 base_time_is() { [[ "$(a11y text Tarvenock "Base time")" == "$1" ]]; }
 no_window_named() { [[ -z "$(windows_named "$1")" ]]; }
 
-# Starts the program and returns once its window is ready and focused; sets $main.
-open_main_window() {
-  start_program
-  wait_for "the main window" window_count_is Tarvenock 1
-  main="$(windows_named Tarvenock | head -1)"
-  wait_for "the main window's frame" window_ready "$main"
-  sleep 0.5
-  xdotool windowfocus --sync "$main"
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  menu_height=$((HEIGHT - 371))
-}
-
 # A click on the box's arrow: the gap box at 187, 221, the base-time box at 9, 50 in it, 56 wide.
 click_the_arrow() {
   xdotool mousemove --window "$main" $((187 + 9 + 56 - 7)) $((menu_height + 221 + 50 + 10)) click 1

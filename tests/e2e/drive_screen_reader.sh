@@ -26,12 +26,7 @@ open_window() {  # open_window TITLE KEY...: the keys in the main window, then w
   sleep 0.3
 }
 
-start_program
-wait_for "the main window" window_count_is Tarvenock 1
-main="$(windows_named Tarvenock | head -1)"
-wait_for "the main window's frame" window_ready "$main"
-sleep 0.5
-xdotool windowfocus --sync "$main"
+open_main_window
 sleep 0.3
 xdotool type --delay 40 '7h30+1h45'
 # What the reader says of the subtotal's display: its value, or "none".

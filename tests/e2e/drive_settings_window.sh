@@ -24,13 +24,7 @@ calculate() {  # a new tape (a double click clears it, and the mouse on it focus
   xdotool key --delay 40 Return
 }
 
-start_program
-wait_for "the main window" window_count_is Tarvenock 1
-main="$(windows_named Tarvenock | head -1)"
-wait_for "the main window's frame" window_ready "$main"
-sleep 0.5
-read -r main_x main_y <<<"$(frame_corner "$main")"
-xdotool windowfocus --sync "$main"
+open_main_window
 
 # File > Settings... (Alt+F, S): a fixed window at the main window's corner + (10, 44).
 xdotool key alt+f

@@ -23,12 +23,7 @@ save_as() {
   wait_for "$1" file_exists "$1"
 }
 
-start_program
-wait_for "the main window" window_count_is Tarvenock 1
-main="$(windows_named Tarvenock | head -1)"
-wait_for "the main window's frame" window_ready "$main"
-sleep 0.5
-xdotool windowfocus --sync "$main"
+open_main_window
 
 xdotool type --delay 40 '7h30+1h45'
 xdotool key --delay 40 Return

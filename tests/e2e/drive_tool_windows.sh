@@ -12,13 +12,7 @@ reads() {  # reads WINDOW CONTROL EXPECTED: whether the control reads as EXPECTE
   [[ "$(a11y text "$1" "$2")" =~ ^$3$ ]]
 }
 
-start_program
-wait_for "the main window" window_count_is Tarvenock 1
-main="$(windows_named Tarvenock | head -1)"
-wait_for "the main window's frame" window_ready "$main"
-sleep 0.5
-read -r main_x main_y <<<"$(frame_corner "$main")"
-xdotool windowfocus --sync "$main"
+open_main_window
 
 # Durations... (Alt+D): a fixed window at the main window's corner + (188, 99).
 xdotool key alt+d

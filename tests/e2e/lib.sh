@@ -95,6 +95,22 @@ start_program() {
   E2E_PROGRAM=$!
 }
 
+# Starts the program and returns once its main window is ready and has the focus. Sets $main (its
+# window id), $main_x and $main_y (its frame's corner) and $menu_height (the menu bar's height,
+# above the 371-pixel client area).
+open_main_window() {
+  start_program
+  wait_for "the main window" window_count_is Tarvenock 1
+  main="$(windows_named Tarvenock | head -1)"
+  wait_for "the main window's frame" window_ready "$main"
+  sleep 0.5
+  read -r main_x main_y <<<"$(frame_corner "$main")"
+  xdotool windowfocus --sync "$main"
+  local HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$main" | grep '^HEIGHT=')"
+  menu_height=$((HEIGHT - 371))
+}
+
 # Waits until the program has ended by itself, for up to 10 s.
 wait_program_end() {
   for _ in $(seq 100); do
