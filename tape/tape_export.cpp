@@ -1,5 +1,7 @@
 #include "tape/tape_export.h"
 
+#include "common/error.h"
+
 #include <algorithm>
 
 #include "common/utf8.h"
@@ -70,7 +72,13 @@ std::vector<TapeRow> TapeRows(const std::vector<std::string>& lines) {
     row.op = operand ? std::string(LeadingOperator(line)) : std::string();
     row.value = row.kind == "rule" ? std::string() : line.substr(row.op.size());
     if ((row.kind == "hours" || row.kind == "result") && IsHourText(row.value)) {
-      row.decimalHours = ConvertHourNotation(row.value);
+      // A line that holds an "h" need not read as hours (7hh while typing, a result with digits
+      // typed after it): its decimal hours stay empty.
+      try {
+        row.decimalHours = ConvertHourNotation(row.value);
+      } catch (const Error&) {
+        row.decimalHours.clear();
+      }
     }
     rows.push_back(std::move(row));
   }

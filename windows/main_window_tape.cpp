@@ -46,15 +46,20 @@ void TCalculette::SaveTape1Click() {
 }
 
 void TCalculette::CopyTape1Click() {
-  QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(*donnees_))));
+  Guarded(dialogs_, [this] {
+    QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(*donnees_))));
+  });
 }
 
 void TCalculette::PrintTape1Click() {
   Guarded(dialogs_, [this] {
+    // The preview paints from its own event loop: the painting has its own guard.
     tapeOutputs_->PrintPreview([this](QPrinter& printer) {
-      const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
-      PaintPrintout(printer, PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
-                                           GapText()));
+      Guarded(dialogs_, [&] {
+        const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+        PaintPrintout(printer, PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
+                                             GapText()));
+      });
     });
   });
 }

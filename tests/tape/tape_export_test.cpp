@@ -84,6 +84,14 @@ TEST(TapeRows, TellEachLineFromItsText) {
        {"7h30", ""},
        {{"7h30", "", "7h30", "hours", "7,50"}, {"", "", "", "empty", ""}}},
       {"an empty tape", U',', {}, {}},
+      {"lines with an h that do not read as hours",
+       U',',
+       {"7h30", "+1h45", kRule, "9h152h1h", "7hh"},
+       {{"7h30", "", "7h30", "hours", "7,50"},
+        {"+1h45", "+", "1h45", "hours", "1,75"},
+        {kRule, "", "", "rule", ""},
+        {"9h152h1h", "", "9h152h1h", "result", ""},
+        {"7hh", "", "7hh", "hours", ""}}},
   };
   for (const RowsCase& c : cases) {
     SCOPED_TRACE(c.name);

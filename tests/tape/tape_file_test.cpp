@@ -72,3 +72,26 @@ TEST(TapeSaveFailedMessage, NamesTheAbsolutePathAndTheReason) {
 
 }  // namespace
 }  // namespace tarvenock
+
+namespace tarvenock {
+namespace {
+
+TEST(SaveTapeFile, ALinkStaysALinkAndALongNameStillSaves) {
+  const testing::TempDir dir;
+  const std::filesystem::path real = dir.path() / "real.txt";
+  const std::filesystem::path link = dir.path() / "link.txt";
+  testing::WriteFile(real.string(), "old\n");
+  std::filesystem::create_symlink(real, link);
+  EXPECT_EQ(SaveTapeFile(link.string(), "7h30\n"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(testing::ReadFile(real.string()), "7h30\n");
+
+  // The longest name a file may have: the temporary name cannot carry it too.
+  const std::string longest = dir.File(std::string(251, 'w') + ".txt");
+  EXPECT_EQ(SaveTapeFile(longest, "9h15\n"), "");
+  EXPECT_EQ(testing::ReadFile(longest), "9h15\n");
+  EXPECT_EQ(EntriesIn(dir.path()), 3u);  // real, link and the long one: no temporary file stays
+}
+
+}  // namespace
+}  // namespace tarvenock
