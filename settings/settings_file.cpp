@@ -71,9 +71,12 @@ std::string ConfigHomeOf(const char* xdgConfigHome, const char* home) {
 }
 
 std::string InstalledSettingsFolder() {
+  // A HOME that is unset, empty or relative would put the file wherever the program was started:
+  // the account's home folder is used instead.
   const char* home = std::getenv("HOME");
-  const std::string account = home == nullptr || home[0] == '\0' ? AccountHome() : std::string();
-  return ConfigHomeOf(std::getenv("XDG_CONFIG_HOME"), account.empty() ? home : account.c_str()) +
+  const bool usable = home != nullptr && home[0] == '/';
+  const std::string account = usable ? std::string() : AccountHome();
+  return ConfigHomeOf(std::getenv("XDG_CONFIG_HOME"), usable ? home : account.c_str()) +
          "tarvenock/";
 }
 
@@ -100,11 +103,9 @@ void MakeSettingsFolderFor(const std::string& settingsFile) {
   if (settingsFile != folder + std::string(kSettingsFileName) || IsFolder(folder)) return;
   // The configuration folder gets the owner-only mode that the XDG base directories ask for.
   const std::string configHome = folder.substr(0, folder.size() - std::string("tarvenock/").size());
-  std::error_code ec;
-  if (!IsFolder(configHome)) {
-    fs::create_directories(configHome, ec);
-    if (!ec) chmod(configHome.c_str(), 0700);
-  }
+  // Only the configuration folder and ours are made: a home folder that does not exist stays so,
+  // and the write then fails with the read-only message.
+  if (!IsFolder(configHome)) mkdir(configHome.c_str(), 0700);
   mkdir(folder.c_str(), 0777);
 }
 

@@ -41,6 +41,10 @@ e2e_setup() {
   mkdir -p "$E2E_OUT"
   export E2E_WORK E2E_OUT E2E_MODE
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  # A home of the test's own: the window manager and the bus keep their files there, not in the
+  # home of whoever runs the tests.
+  export HOME="$E2E_WORK/home"
+  mkdir -p "$HOME"
   export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller's environment says
   # The windows are read back through the accessibility bus, as a screen reader reads them.
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

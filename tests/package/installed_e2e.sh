@@ -43,7 +43,7 @@ version="$("$prefix/bin/tarvenock-cli" --version)" || fail "tarvenock-cli --vers
 
 export HOME="$E2E_WORK/home"
 unset XDG_CONFIG_HOME
-mkdir "$HOME"
+mkdir -p "$HOME"
 export PATH="$prefix/bin:$PATH"
 E2E_COMMAND="$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app.desktop")"
 export E2E_COMMAND

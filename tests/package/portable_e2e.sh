@@ -21,7 +21,7 @@ for file in tarvenock tarvenock-cli Quorvane.hlp VeltHelp.hlp LICENSE; do
 done
 
 export HOME="$E2E_WORK/home"
-mkdir "$HOME"
+mkdir -p "$HOME"
 export E2E_COMMAND="${folder}tarvenock"
 e2e_in_display "$here/drive_start_close.sh"
 ini="${folder}Quorvane.ini"

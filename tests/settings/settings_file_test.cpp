@@ -123,15 +123,24 @@ TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConf
   }
   ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
   EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("home") + "/.config/tarvenock/Quorvane.ini");
+  // A relative HOME is no home folder: the account's is used.
+  ScopedEnvironment relative("HOME", std::string("relative"));
+  EXPECT_EQ(SettingsFileFor(Bin()).find("relative"), std::string::npos);
+  EXPECT_EQ(SettingsFileFor(Bin()).front(), '/');
 }
 
 TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
   ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
   const std::string file = SettingsFileFor(Bin());
   const IniFile ini(file);
+  // A home folder that does not exist is not made.
+  EXPECT_THROW(ini.WriteSettingText("Reference", "EnCours", "38h00"), WriteError);
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("home")));
+
+  std::filesystem::create_directory(dir_.File("home"));
   EXPECT_EQ(ini.ReadSettingText("Reference", "EnCours", "35h00"), "35h00");
   ini.EraseSettingSection("Reference");
-  EXPECT_FALSE(std::filesystem::exists(dir_.File("home")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("home/.config")));
 
   ini.WriteSettingText("Reference", "EnCours", "38h00");
   EXPECT_EQ(IniFile(file).ReadSettingText("Reference", "EnCours", ""), "38h00");
