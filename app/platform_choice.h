@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Qt platform on a Wayland session. Wayland lets no program place its own windows, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost per key of the tape engine, on tapes that already hold 10, 1 000 and 100 000 lines. Each
 // iteration types a realistic batch of keys (operands, a correction, operators, Enter, undo, a
 // percent operation, Enter with nothing pending) the way the main window does: key preview, the

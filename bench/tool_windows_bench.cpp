@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a tool window from a click on its main-window button to the window shown and painted:
 // the first openings of a fresh main window, and the 200th after 199 opened and closed again, so
 // that a day of use shows whether anything piles up. Every closing releases the window, as its

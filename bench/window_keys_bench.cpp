@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one key on the real main window's tape, with the repaint it causes: a digit, an operator
 // and Enter, on tapes that already hold 10, 1 000 and 100 000 lines. Each key is sent as a Qt key
 // event to the tape (so it passes the key preview, the tape's handler and the typing), then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The subcommands. Each prints its outcome on out (one JSON line with --json) and returns the exit

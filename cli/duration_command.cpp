@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // duration START END [DAYS]: the duration window's computation. START and END are taken as the
 // fields hold them once the user has left them, DAYS as the day-offset field's text.
 

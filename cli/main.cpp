@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenock-cli: the calculator's core from a shell, for scripts and acceptance tests.
 
 #include <clocale>

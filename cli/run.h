@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The whole of tarvenock-cli but the process: reads the command line, runs the subcommand and

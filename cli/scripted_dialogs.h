@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Message dialogs for the command line: each dialog is recorded for the output, and every question

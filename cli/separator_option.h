@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The value of --separator: the decimal separator that every reading and writing of numbers uses.

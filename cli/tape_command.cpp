@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tape: types a key script into a fresh main window's tape and prints the outcome.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calc, convert and clock: one hour-value operation on the operands given.
 
 #include <functional>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two layouts of the same files.
 #
 # Installed (cmake --install, the .deb): the programs in bin/, the help files in

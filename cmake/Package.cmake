@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack: the .deb of the installed layout and the portable .tar.gz (cmake/Install.cmake), built
 # by scripts/package.
 set(CPACK_PACKAGE_NAME tarvenock)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings for every target of the project; TARVENOCK_WERROR turns them into errors (the test build).
 option(TARVENOCK_WERROR "Treat warnings as errors" OFF)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one error hierarchy of the program. Every message is the text the user sees; the Qt layer's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Modal message dialogs as the core asks for them: a kind, a text, buttons and the screen position

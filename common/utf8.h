@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Texts are UTF-8; rules that count characters count code points. These helpers never throw. In

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the hour-value fuzz targets read their input: the first byte chooses the decimal separator

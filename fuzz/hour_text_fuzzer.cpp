@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hour-text operations on arbitrary texts: only the program's errors may escape, no computed
 // text holds an infinity or a NaN, and the results keep their promises (normalised minutes below
 // 60, written durations that read back as whole minutes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the INI layer: the input (after its first byte) is a settings file. Every key of the
 // layout is read with each read function, which must agree with the integer rule; then one key is
 // written and one section erased, and the file must read back as expected: the written key gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing numbers: ParseNumber and ParseInteger accept only their grammar and raise
 // nothing but the program's errors; whatever FormatNumber writes reads back to the same text.
 

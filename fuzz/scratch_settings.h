@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The settings file that a fuzz target writes and reads, in a folder made once per run and removed

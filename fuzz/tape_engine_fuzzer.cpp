@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape engine driven by random keystrokes as the main window feeds them. The first byte picks
 // the four option flags (written once per input to a settings file), the decimal separator, the
 // base time and the window's place; every further byte is one key or command. Only the program's

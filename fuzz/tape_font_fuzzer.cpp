@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reading of the tape font: the input (after its first two bytes, the screen's pixels
 // per inch) is a settings file. The record must hold only what a window can take, agree with the
 // raw keys wherever they are acceptable, and keep each key's default where they are not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The morning and afternoon markers that a clock time may end with besides AM and PM, read afresh

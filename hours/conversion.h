@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tool windows' services: 7h30 <-> 7,50 and the validation of a clock time.

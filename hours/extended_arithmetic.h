@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The floating-point rules of the calculator: extended precision (the x87 80-bit type), round to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Durations written in hours and minutes (7h30, -0h45, 1,5h30) and their value in minutes.

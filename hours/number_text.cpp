@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hours/number_text.h"
 
 #include <locale.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four operations between two operand texts, each an HourText or a NumberText. The result is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The duration window's arithmetic: the length of a piece of work from its start and end clock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // File access under the INI layer: reading a whole file, and rewriting one so that it is either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The INI access object. Opening it touches nothing; every read opens, reads and closes the file,

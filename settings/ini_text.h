@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The INI syntax as pure text operations: finding a key's value in a file's contents, and the new

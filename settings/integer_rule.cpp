@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer reading rule of the settings file: an optional sign and decimal digits within the
 // 32-bit range, or "$" (or a leading 0x) and at most eight significant hexadecimal digits taken as
 // a 32-bit pattern; leading spaces only, nothing after the digits.

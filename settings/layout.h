@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every section and key of the settings file, with its type and its default. The windows, the gap

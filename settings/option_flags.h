@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four option flags of the calculating code. Each call reads the settings file afresh (no copy

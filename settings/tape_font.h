@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape's font as the settings file holds it (section Police): a colour, a height in pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The gap switch and the base-time box of the main window, without the toolkit: the sorted list of

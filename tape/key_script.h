@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Keystrokes written as text, shared by `tarvenock-cli tape` and the scenario tests. A script is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Keystrokes are Unicode code points; 0 means the keystroke is swallowed and nothing is typed.

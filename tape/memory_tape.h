@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape held in memory, for tests, the command line and benchmarks: the lines in a vector and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Percent operations: Enter with an operator pending and the percent marker set. The percent line
 // is the last counted line; its last character (the % typed after the number) is dropped, whatever
 // it is, to give the percentage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape's counted lines written out: as plain text, as CSV rows that tell each line's part in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Saving the tape to a file the user chose: the whole text goes to a temporary file in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape as the engine sees it: numbered lines and a caret. A last line that is empty does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The base-time box HeureRef: an editable combo box whose list keeps the order BaseTimes gives it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The font and colour choosers that the settings window runs, behind a narrow interface so that

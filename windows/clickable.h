@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A label and a panel that report a click of the left mouse button, like the original toolkit's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The conversions window FormConv: one value between hours and minutes and decimal hours (7h30

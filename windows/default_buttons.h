@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Default and cancel buttons of a window: Enter clicks the first enabled default button and Escape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fixed windows under an X11 window manager: Qt's window flags always leave "resize" among the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tool windows' buttons: 35 × 25, no caption, a glyph drawn as vector shapes at paint time, so

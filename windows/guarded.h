@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every Qt handler that runs core code goes through Guarded: the program's own errors get the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt key events as the core's keystrokes: one Unicode code point, Enter 13, Escape 27, backspace 8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls in their design state, its menus and its event wiring.
 
 #include "windows/main_window.h"

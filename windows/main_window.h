@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window Calculette: the tape and its displays, the command buttons, the gap box with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers: start and closing, the commands, the displays the engine drives, the
 // gap switch and the base-time box, and the key preview.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's own commands: saving it as text or CSV, copying its text, printing it. The forms come
 // from the same writers as tarvenock-cli's, so the window and the command line never differ.
 

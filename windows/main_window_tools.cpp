@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of its tool windows: the commands that open them, and its look as the
 // settings window reads and changes it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The message dialogs of the core, as real modal Qt message boxes placed by their top-left corner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A radio button of a pair whose exclusivity the window manages itself: Qt's auto-exclusive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One colour role of a widget's palette, the way the windows recolour their controls.

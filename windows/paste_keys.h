@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A paste on the tape is typed key by key, exactly as if typed: its text becomes keystrokes, and

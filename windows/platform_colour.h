@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Colours are stored and passed as platform colour values, red byte lowest (0x00BBGGRR); the

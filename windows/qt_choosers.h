@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The choosers on Qt's own dialogs. QFontDialog has no colour: the font chooser shows it as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape's outputs on Qt's own dialogs: QFileDialog to save, QPrintPreviewDialog to print.

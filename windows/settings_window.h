@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The settings window FormPrefs: the main window's colours and the tape's font (chosen, or back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The dialogs of the tape's key path: before a dialog is shown, the key's open edit of the tape is

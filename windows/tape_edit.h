@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape Donnees: a right-aligned QPlainTextEdit that the engine addresses through TapeLines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape font record turned into Qt's font and back: the only place where its fields meet

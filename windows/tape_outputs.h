@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the tape goes out of the window: the save dialog that asks for a file and its form, and

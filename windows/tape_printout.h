@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Paints the printout's lines (PrintoutLines) on a printer in a fixed-width font, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The small controls the tool windows are made of: captions, frames and the input fields, which

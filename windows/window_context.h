@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the tool windows (conversions, duration, settings, About) get of the main window, in place

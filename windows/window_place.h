@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Windows and dialogs are placed by the top-left corner of their outer frame, in screen pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the benchmark's builds of the programs only: as soon as the first top-level window
 // has been exposed and painted, prints "shown <monotonic nanoseconds>" on standard output and ends
 // the process at once. The product's own executable never contains this file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the startup benchmark: the smallest Qt Widgets program with the same kinds of
 // controls as Tarvenock's main window (a text box, a few labels and buttons, a combo box).
 

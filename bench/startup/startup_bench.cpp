@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from exec to the main window shown, and the peak resident memory, of Tarvenock against a
 // minimal Qt Widgets program built in the same tree. Both are the benchmark's builds that end right
 // after their first window is shown (first_show_probe.cpp). Each run starts a fresh process; the

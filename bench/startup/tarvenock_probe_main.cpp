@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tarvenock's own start-up code, built with the first-show probe for the startup benchmark.
 
 #include "app/program.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvenock --help and --version print and exit 0 without a display; an unknown option gets a
 # one-line error and exit status 2, still without a display.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs tarvenock-cli on every case of the data files given on the command line of the build:
 //   $ ARGS...          the command line (blank-separated; '...' quotes a blank or an empty text;
 //                      \xHH is the byte HH and \\ a backslash, in quotes or not; @DATA@ stands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JsonString keeps the output UTF-8 and one line whatever bytes it is given: well-formed text
 // passes, each maximal ill-formed subpart becomes one U+FFFD, controls are escaped.
 

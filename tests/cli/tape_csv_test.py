@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tarvenock-cli tape --format csv on a table of tapes, read back with Python's csv module: the
 header, then one row of cells per counted line; and --format text, the same lines as text.
 

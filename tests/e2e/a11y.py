@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's windows the way a screen reader does, through the accessibility bus.
 
     a11y.py text WINDOW NAME         the text of the control NAME in the window titled WINDOW

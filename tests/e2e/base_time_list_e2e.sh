@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: opening the base-time box's list with real mouse clicks on its arrow is not leaving
 # the box, on a writable settings file (left untouched) and on a read-only one (no message, and the
 # click still opens the list); leaving the box for another control writes the list, or says that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): twice the program on a settings file whose list is
 # out of order, so that writing it shows; first writable, then read-only.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): starts the program, checks where its windows stand
 # and what the window manager offers for them (the main window, the About box, a message box),
 # types a calculation and a new base time, answers the real message box, and ends with the Exit

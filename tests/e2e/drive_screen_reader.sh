@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): walks every window as a screen reader does, through
 # the accessibility bus. Every control a user can act on that the reader reaches must have a name,
 # in the main window, the About box, the conversions, duration and settings windows; the tape's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): opens File > Settings..., selects "Standard" and
 # types 10/4 Enter on the tape; then selects "2 decimal places", unchecks "Virtual numpad",
 # restores the default tools panels, presses OK and types 10/4 Enter again. The tape is read as a

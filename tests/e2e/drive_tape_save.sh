@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): types a calculation on the tape, saves it with
 # Ctrl+S by typing a path into the real save dialog, saves it again as CSV from the File menu, and
 # ends with the Exit button.

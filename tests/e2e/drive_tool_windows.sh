@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): opens Durations, types 22h00 Enter 6h00 Enter 1
 # Enter, sends the duration to the empty tape, opens Conversions on that line and presses Enter,
 # then types +1h30 Enter on the tape. What the windows show is read as a screen reader reads it.

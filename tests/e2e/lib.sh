@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the end-to-end tests, sourced by their scripts. An end-to-end test is two
 # scripts: an outer one that prepares a work copy of the program and its settings, runs a drive
 # script inside a virtual X server, and checks the settings file afterwards; and the drive script,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the built program under a virtual X server, driven with real X key and mouse events
 # by drive_main_window.sh. The main window starts at a stored place; the drive checks the frames
 # of the main window and of a message box, types a calculation and a new base time, answers the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: every window of the real program read through the accessibility bus as a screen
 # reader reads it (drive_screen_reader.sh).
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the settings window of the built program under a virtual X server, driven with real
 # X key and mouse events by drive_settings_window.sh and read back through the accessibility bus:
 # the number display switched to "Standard" and back, the virtual numpad turned off and the tools

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the tape typed with real X key events is saved through the real save dialog
 # (drive_tape_save.sh types the file's path into it), once as text and once as CSV, with the
 # shortcut Ctrl+S and from the File menu. The files must hold the tape's text and the CSV that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the duration and conversions windows of the built program under a virtual X server,
 # driven with real X key and mouse events by drive_tool_windows.sh and read back through the
 # accessibility bus: a night shift's duration sent to an empty tape, converted to decimal hours,

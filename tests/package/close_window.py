@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks a window to close as its close box does: a WM_DELETE_WINDOW message of the
 WM_PROTOCOLS kind, sent to the window itself, with or without a window manager.
 

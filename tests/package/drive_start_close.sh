@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (tests/e2e/lib.sh): starts the program with the command in
 # $E2E_COMMAND, waits for its main window and closes it as its close box does (a WM_DELETE_WINDOW
 # message), which saves the window's place and the base time. When $E2E_EXPECT_CORNER is set, the

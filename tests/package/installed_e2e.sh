@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program: cmake --install into a temporary prefix, the desktop entry and the
 # AppStream metadata validated, the installed tarvenock-cli run, then the installed tarvenock
 # started by its desktop entry's command with a temporary HOME, twice. The settings must go to

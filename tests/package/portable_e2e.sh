@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable archive: CPack's .tar.gz made from this build, unpacked into a temporary folder,
 # the program started from there and closed by its close box. Its settings file must be beside
 # the executable, and none under $HOME.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A writer killed at any moment leaves either the old file or the new one, never a mix: a child
 // writes keys in a loop and is killed after a random short delay, many times over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's rules without the window: the option controls and their handlers, the
 // look defaults and the confirmed saves, and the tape font's write, all on a real settings file.
 

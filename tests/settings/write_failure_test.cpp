@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that cannot be done: each raises WriteError with the file's absolute path and leaves the
 // old file byte for byte, with no temporary file behind. And writes that can be done, though not
 // by replacing the file: they rewrite it in place. The tests run as root, which ignores

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Message dialogs for tests: every dialog shown is recorded, and the answer comes from a queue the

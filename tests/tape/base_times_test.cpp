@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base-time list and the gap switch without a window: a fake box records what the handlers
 // mirror, the settings file lives in a temporary folder.
 

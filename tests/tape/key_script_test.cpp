@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key syntax shared by the command line and the scenarios.
 
 #include <gtest/gtest.h>

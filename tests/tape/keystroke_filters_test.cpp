@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual numpad and the allowed-character filter.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory tape against the rules of the tape lines: line counting, the caret left by every
 // operation, typing at the caret and over a selection.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tape scenarios of the data file TAPE_SCENARIOS_FILE. Each case starts a fresh main
 // window (in-memory tape and displays, recorded dialogs, its own settings file) and alternates key
 // presses with the state expected after them. The file's syntax is described at its top.

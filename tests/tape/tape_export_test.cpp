@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's writers on a table of tapes: the rows that the CSV tells of each line, the CSV's
 // quoting and the text form, with both decimal separators; and the printout's lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the tape to a file: the whole text replaces the target through a temporary file, and a
 // folder that cannot be written gives the system's reason with nothing left behind.
 

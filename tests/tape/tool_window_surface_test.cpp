@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tool windows read from and write to the tape through the engine: its last line, and a
 // result sent to the entry line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the base-time box's list is written: only when the focus moves from the box to another
 // control of the main window. Opening the box's list with the mouse, the menu bar, a message box
 // or another window never counts, on a writable file (left untouched) as on a read-only one (no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions window driven with real key and mouse events: its design, its states, its
 // default button and messages, and what it takes from the tape.
 

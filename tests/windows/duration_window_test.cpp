@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duration window driven with real key and mouse events: its design, its state table, the
 // field-exit rule, the default and cancel buttons, and sending to the three kinds of tape.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gap box driven with real keys and clicks: the gap switch and its label, and the base-time
 // box with its list, its question, its Delete key and its writes on leaving.
 

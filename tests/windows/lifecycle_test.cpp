@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window restores from the settings file at start, what its closing paths save, and
 // how every writer behaves when the file cannot be written.
 

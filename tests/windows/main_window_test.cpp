@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven with real key events into the tape, read back from its controls.
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places at a scaled display (run with QT_SCALE_FACTOR=2): the settings file and the fixed offsets
 // of the dialogs are in screen pixels, while Qt places windows in device-independent pixels, here
 // two screen pixels each. A stored place may come back one screen pixel off, since only every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A main window with scripted font and colour choosers in place of Qt's, and helpers to open its

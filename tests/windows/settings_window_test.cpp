@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window driven with real clicks: its design, the two menu items, the action boxes
 // with scripted choosers, the option controls and the repair made when it opens, the dialog place
 // shared by every settings window, and a chosen font and colour read again at the next start.

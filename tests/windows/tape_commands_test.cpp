@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's commands in the window: saving it as text and CSV through the save dialog (scripted
 // here), a save that fails, copying, printing to a PDF file, the menus that hold the commands, and
 // their shortcuts pressed on the tape, which must run the commands and never reach the tape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each key on the tape is one edit of its document: one change signal (one layout pass and one
 // refresh of the accessible description), with the caret placed once; a dialog shown during a key
 // sees the tape as it stands, and an error ends the key's edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text pasted or dropped on the tape is typed through the key path: for every text, pasting gives
 // the window typing gives (tape, caret, displays, hidden markers, messages), except that a paste
 // shows the refused-character message once and stops at any other message.

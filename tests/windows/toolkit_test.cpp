@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the toolkit operations: the tape edit box against the in-memory tape, real message
 // boxes at a position, key events as keystrokes, default and cancel buttons, the error guard, the
 // help viewer and the About box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens from its stored place: a place whose top edge is out of reach on
 // every screen gives way to the centred place of a start without a settings file.
 
