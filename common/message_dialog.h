@@ -5,6 +5,7 @@
 // of the dialog's top-left corner in; the code of the button pressed out. The windows implement it
 // with real dialogs; tests and the command line record what was asked and answer from a script.
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,13 @@ struct DialogPosition {
   std::optional<int> y;
 
   static DialogPosition At(int x, int y) { return {x, y}; }
+  // A window's corner plus a fixed offset, kept within int.
+  static DialogPosition Beside(int left, int top, int dx, int dy) {
+    const auto clamped = [](long long value) {
+      return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+    };
+    return {clamped(static_cast<long long>(left) + dx), clamped(static_cast<long long>(top) + dy)};
+  }
   // The corner of a window: an edge at a negative coordinate keeps the default along that axis.
   static DialogPosition AtWindowCorner(int left, int top) {
     DialogPosition p;

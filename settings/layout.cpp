@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/layout.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "common/error.h"
 
 namespace tarvenock::layout {
-namespace {
-
-// Dialog coordinates as the window's edge plus an offset, kept within int.
-int Offset(int edge, int offset) {
-  const std::int64_t sum = std::int64_t{edge} + offset;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 const std::array<SettingRow, 19> kAllSettings{{
     {"Formats", "Standard", SettingType::Boolean, "0"},
@@ -70,7 +59,7 @@ void SaveWindowPosition(const std::string& settingsFile, int top, int left,
     ini.WriteSettingInteger(kPositionSection, kGauche, left);
   } catch (const WriteError&) {
     dialogs.Show(DialogKind::Information, kCantSaveMessage, DialogButtons::Ok,
-                 DialogPosition::At(Offset(left, 35), Offset(top, 43)));
+                 DialogPosition::Beside(left, top, 35, 43));
   }
 }
 

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/look_settings.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "common/error.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
@@ -11,11 +8,6 @@
 
 namespace tarvenock {
 namespace {
-
-int Offset(int edge, int offset) {
-  const std::int64_t sum = std::int64_t{edge} + offset;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
 
 void WriteColour(const std::string& settingsFile, const layout::IntegerKey& key,
                  std::uint32_t color) {
@@ -26,7 +18,7 @@ void WriteColour(const std::string& settingsFile, const layout::IntegerKey& key,
 }  // namespace
 
 DialogPosition SettingsDialogPosition(int placeLeft, int placeTop) {
-  return DialogPosition::At(Offset(placeLeft, 5), Offset(placeTop, 25));
+  return DialogPosition::Beside(placeLeft, placeTop, 5, 25);
 }
 
 void WriteDefaultTapeFont(const std::string& settingsFile) {

@@ -21,7 +21,7 @@ char32_t FoldCase(char32_t c) {
 
 void ShowCantSave(MessageDialogs& dialogs, WindowCorner window) {
   dialogs.Show(DialogKind::Information, layout::kCantSaveMessage, DialogButtons::Ok,
-               DialogPosition::At(window.left + 60, window.top + 43));
+               DialogPosition::Beside(window.left, window.top, 60, 43));
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void BaseTimes::HeureRefChange(WindowCorner window) {
   const std::string text = box_.Text();
   if (!AsksToSaveBaseTime(text, box_.SelectedEntry().has_value())) return;
   const int answer = dialogs_.Show(DialogKind::Custom, kSaveBaseTimeQuestion, DialogButtons::YesNo,
-                                   DialogPosition::At(window.left + 65, window.top + 140));
+                                   DialogPosition::Beside(window.left, window.top, 65, 140));
   if (answer == kDialogYes) Add(text);
 }
 
@@ -112,12 +112,12 @@ bool BaseTimes::HeureRefKeyDown(int keyCode, WindowCorner window) {
   if (keyCode != kDeleteKeyCode) return true;
   if (list_.size() == 1) {
     dialogs_.Show(DialogKind::Custom, kLastBaseTimeMessage, DialogButtons::Ok,
-                  DialogPosition::At(window.left + 80, window.top + 140));
+                  DialogPosition::Beside(window.left, window.top, 80, 140));
     return true;
   }
   const int answer =
       dialogs_.Show(DialogKind::Custom, kDeleteBaseTimeQuestion, DialogButtons::YesNo,
-                    DialogPosition::At(window.left + 65, window.top + 140));
+                    DialogPosition::Beside(window.left, window.top, 65, 140));
   if (answer != kDialogYes) return true;
   if (selected && *selected >= 0 && *selected < list_.size()) {
     list_.Remove(*selected);

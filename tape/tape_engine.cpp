@@ -301,7 +301,7 @@ bool TapeEngine::IsThirdsMultiplier(std::string_view operand) const {
 int TapeEngine::ShowRefusal(std::string_view message, int xOffset) {
   return dialogs_.Show(
       DialogKind::Custom, message, DialogButtons::Ok,
-      DialogPosition::At(display_.WindowLeft() + xOffset, display_.WindowTop() + refusal::kY));
+      DialogPosition::Beside(display_.WindowLeft(), display_.WindowTop(), xOffset, refusal::kY));
 }
 
 void TapeEngine::Refuse(std::string_view operandMessage, int operandX) {

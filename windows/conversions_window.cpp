@@ -90,7 +90,7 @@ char32_t TFormConv::ToConvertKeyPress(char32_t key) {
 void TFormConv::bitConvClick() {
   if (toConvert_->text().isEmpty()) {
     dialogs().Show(DialogKind::Custom, kNothingToConvert, DialogButtons::Ok,
-                   DialogPosition::At(Left() + kMessageOffset, Top() + kMessageOffset));
+                   DialogPosition::Beside(Left(), Top(), kMessageOffset, kMessageOffset));
     toConvert_->setFocus();
     return;
   }

@@ -153,7 +153,7 @@ void TFormDuree::ClockFieldExit(QLineEdit* field) {
     return;
   }
   dialogs().Show(DialogKind::Custom, kClockTimeMessage, DialogButtons::Ok,
-                 DialogPosition::At(Left() + kMessageOffset.x(), Top() + kMessageOffset.y()));
+                 DialogPosition::Beside(Left(), Top(), kMessageOffset.x(), kMessageOffset.y()));
   SetFieldText(field, QString());
   field->setFocus();
 }

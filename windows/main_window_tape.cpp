@@ -6,9 +6,6 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "tape/tape_export.h"
 #include "tape/tape_file.h"
@@ -26,10 +23,6 @@ namespace {
 constexpr int kSaveFailedLeft = 60;
 constexpr int kSaveFailedTop = 43;
 
-int Offset(int edge, int offset) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{edge} + offset, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 void TCalculette::SaveTape1Click() {
@@ -39,10 +32,9 @@ void TCalculette::SaveTape1Click() {
     const std::string reason =
         SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_)));
     if (reason.empty()) return;
-    dialogs_.Show(DialogKind::Information, TapeSaveFailedMessage(choice->path, reason),
-                  DialogButtons::Ok,
-                  DialogPosition::At(Offset(WindowLeft(), kSaveFailedLeft),
-                                     Offset(WindowTop(), kSaveFailedTop)));
+    dialogs_.Show(
+        DialogKind::Information, TapeSaveFailedMessage(choice->path, reason), DialogButtons::Ok,
+        DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
   });
 }
 
