@@ -8,8 +8,11 @@
 #include "tape/keys.h"
 
 namespace tarvenock {
-
 namespace {
+
+// The refusal message, around the refused character.
+constexpr std::string_view kRefusedStart = "The character '";
+constexpr std::string_view kRefusedEnd = "' can't be used\r\nto enter valid hours or numbers.";
 
 struct PadEntry {
   char32_t key;
@@ -38,14 +41,20 @@ char32_t VirtualPadKey(char32_t key) {
   return key;
 }
 
+std::string RefusedCharacterMessage(char32_t key) {
+  return std::string(kRefusedStart) + utf8::Encode(key) + std::string(kRefusedEnd);
+}
+
+bool IsRefusedCharacterMessage(std::string_view text) {
+  return text.starts_with(kRefusedStart) && text.ends_with(kRefusedEnd);
+}
+
 char32_t FilterEntryChar(char32_t key, MessageDialogs& dialogs, int focusedLeft, int focusedTop) {
   const char32_t separator = DecimalSeparator();
   if (key == U'.') key = separator;
   if (IsAllowed(key, separator)) return key;
 
-  const std::string message =
-      "The character '" + utf8::Encode(key) + "' can't be used\r\nto enter valid hours or numbers.";
-  dialogs.Show(DialogKind::Custom, message, DialogButtons::Ok,
+  dialogs.Show(DialogKind::Custom, RefusedCharacterMessage(key), DialogButtons::Ok,
                DialogPosition::AtWindowCorner(focusedLeft, focusedTop));
   return keys::kNone;
 }

@@ -3,6 +3,9 @@
 
 // The virtual numpad and the allowed-character filter shared by every entry box.
 
+#include <string>
+#include <string_view>
+
 #include "common/message_dialog.h"
 
 namespace tarvenock {
@@ -14,5 +17,9 @@ char32_t VirtualPadKey(char32_t key);
 // shows the refusal message (custom kind, OK) at the top-left corner of the focused window and
 // gives 0.
 char32_t FilterEntryChar(char32_t key, MessageDialogs& dialogs, int focusedLeft, int focusedTop);
+
+// The refusal message naming key, and whether a message is such a refusal (for whatever key).
+std::string RefusedCharacterMessage(char32_t key);
+bool IsRefusedCharacterMessage(std::string_view text);
 
 }  // namespace tarvenock

@@ -2,18 +2,13 @@
 #include "windows/paste_keys.h"
 
 #include "tape/keys.h"
+#include "tape/keystroke_filters.h"
 
 namespace tarvenock {
 namespace {
 
-// The allowed-character filter's refusal: "The character 'c' can't be used" and its second line.
-constexpr std::string_view kRefusedCharacterStart = "The character '";
-constexpr std::string_view kRefusedCharacterEnd =
-    "' can't be used\r\nto enter valid hours or numbers.";
-
 bool IsRefusedCharacter(DialogKind kind, std::string_view text) {
-  return kind == DialogKind::Custom && text.starts_with(kRefusedCharacterStart) &&
-         text.ends_with(kRefusedCharacterEnd);
+  return kind == DialogKind::Custom && IsRefusedCharacterMessage(text);
 }
 
 }  // namespace
