@@ -19,6 +19,7 @@
 #include "common/error.h"
 #include "settings/settings_file.h"
 #include "tape/memory_tape.h"
+#include "tests/windows/modal_box.h"
 #include "tests/windows/window_fixture.h"
 #include "windows/about_box.h"
 #include "windows/default_buttons.h"
@@ -29,18 +30,6 @@
 
 namespace tarvenock::testing {
 namespace {
-
-// Runs check on the modal box as soon as it is shown, then lets it be closed by close.
-void WhenModalShown(std::function<void(QMessageBox&)> check) {
-  QTimer::singleShot(0, [check] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      QTimer::singleShot(10, [check] { WhenModalShown(check); });
-      return;
-    }
-    check(*box);
-  });
-}
 
 TapePosition CaretOf(const TapeEdit& tape) {
   const QTextCursor cursor = tape.textCursor();
@@ -134,7 +123,7 @@ class ToolkitTest : public QObject {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::Warning;
     const auto inspectThen = [&](std::function<void(QMessageBox&)> answer) {
-      WhenModalShown([&, answer](QMessageBox& box) {
+      OnNextModalBox([&, answer](QMessageBox& box) {
         shownAt = box.pos();
         caption = box.windowTitle();
         icon = box.icon();
@@ -180,7 +169,7 @@ class ToolkitTest : public QObject {
     QtMessageDialogs dialogs;
     QString text;
     QRect frame;
-    WhenModalShown([&](QMessageBox& box) {
+    OnNextModalBox([&](QMessageBox& box) {
       text = box.text();
       frame = box.frameGeometry();
       box.button(QMessageBox::Ok)->click();
