@@ -32,6 +32,15 @@ choose_the_second_entry() {
   wait_for "7h30 chosen from the list" base_time_is 7h30
 }
 
+# Starts the program, chooses an entry from the list and opens the list once more.
+open_the_list_twice() {
+  open_main_window
+  choose_the_second_entry
+  click_the_arrow
+  xdotool key Escape
+  sleep 0.5
+}
+
 end_program() {
   kill "$E2E_PROGRAM"
   wait "$E2E_PROGRAM" 2>/dev/null || true
@@ -40,11 +49,7 @@ end_program() {
 # ---- A writable file: opening the list writes nothing ---------------------------------------------
 printf '%s\n' "$stored" >"$ini"
 before="$(fingerprint)"
-open_main_window
-choose_the_second_entry
-click_the_arrow
-xdotool key Escape
-sleep 0.5
+open_the_list_twice
 [[ "$(fingerprint)" == "$before" ]] || fail "opening the list rewrote the settings file"
 no_window_named Information || fail "opening the list showed a message"
 window_count_is Tarvenock 1 || fail "opening the list showed a message"
@@ -59,11 +64,7 @@ end_program
 printf '%s\n' "$stored" >"$ini"
 chmod 0444 "$ini"
 before="$(fingerprint)"
-open_main_window
-choose_the_second_entry
-click_the_arrow
-xdotool key Escape
-sleep 0.5
+open_the_list_twice
 no_window_named Information || fail "opening the list on a read-only file showed a message"
 
 xdotool key Tab

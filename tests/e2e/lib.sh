@@ -181,22 +181,20 @@ motif_functions() {
 # expect_offers WINDOW WHAT ACTION... / expect_not_offered WINDOW WHAT ACTION...: under a window
 # manager, the actions it offers for the window (nothing is checked without one).
 # (The actions are read first: grep -q leaving a pipe early would fail it under pipefail.)
-expect_offers() {
-  local window="$1" what="$2" action actions
-  shift 2
+expect_offers() { check_offered yes "$@"; }
+expect_not_offered() { check_offered no "$@"; }
+check_offered() {  # check_offered yes|no WINDOW WHAT ACTION...
+  local want="$1" window="$2" what="$3" action actions offered
+  shift 3
   [[ "$E2E_MODE" == plain ]] && return 0
   actions="$(allowed_actions "$window")"
   for action in "$@"; do
-    grep -qx "$action" <<<"$actions" || fail "$what: $action is not offered"
-  done
-}
-expect_not_offered() {
-  local window="$1" what="$2" action actions
-  shift 2
-  [[ "$E2E_MODE" == plain ]] && return 0
-  actions="$(allowed_actions "$window")"
-  for action in "$@"; do
-    ! grep -qx "$action" <<<"$actions" || fail "$what: $action is offered"
+    offered=no
+    grep -qx "$action" <<<"$actions" && offered=yes
+    if [[ "$offered" != "$want" ]]; then
+      [[ "$want" == yes ]] && fail "$what: $action is not offered"
+      fail "$what: $action is offered"
+    fi
   done
 }
 
