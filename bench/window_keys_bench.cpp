@@ -139,32 +139,30 @@ void BM_Digit(benchmark::State& state) {
   Finish(state, w);
 }
 
-void BM_Operator(benchmark::State& state) {
-  WindowOnTape& w = Window(static_cast<int>(state.range(0)));
+// Times one key after a second operand has been typed (untimed) on top of the first.
+void TimeKeyOnSecondOperand(benchmark::State& state, WindowOnTape& w, int code,
+                            const QString& text) {
   const bool painted = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     w.PrepareSecondOperand();
     WindowOnTape::Settle();
     state.ResumeTiming();
-    w.Key(Qt::Key_Plus, QStringLiteral("+"));
+    w.Key(code, text);
     if (painted) WindowOnTape::Settle();
   }
+}
+
+void BM_Operator(benchmark::State& state) {
+  WindowOnTape& w = Window(static_cast<int>(state.range(0)));
+  TimeKeyOnSecondOperand(state, w, Qt::Key_Plus, QStringLiteral("+"));
   if (w.window().Subtotal() != "3h00") state.SkipWithError("the operator did not add");
   Finish(state, w);
 }
 
 void BM_Enter(benchmark::State& state) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
-  const bool painted = state.range(1) != 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.PrepareSecondOperand();
-    WindowOnTape::Settle();
-    state.ResumeTiming();
-    w.Key(Qt::Key_Return, QStringLiteral("\r"));
-    if (painted) WindowOnTape::Settle();
-  }
+  TimeKeyOnSecondOperand(state, w, Qt::Key_Return, QStringLiteral("\r"));
   if (w.tape().GetLine(w.tape().LineCount() - 1) != "3h00") state.SkipWithError("no result");
   Finish(state, w);
 }
