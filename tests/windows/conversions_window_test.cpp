@@ -64,22 +64,13 @@ class ConversionsWindowTest : public QObject {
     QCOMPARE(w->parentWidget(), f->window.get());  // owned: kept in front of the main window
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!w->isModal());
-    const struct {
-      const char* name;
-      QRect place;
-      QString hint;
-    } buttons[] = {
-        {"bitFermer", QRect(116, 83, 35, 25), "Close the dialog"},
-        {"bitConv", QRect(116, 3, 35, 25), "Launch conversion"},
-        {"bitClear", QRect(116, 29, 35, 25), "Clear all"},
-    };
-    for (const auto& b : buttons) {
-      auto* button = Part<QPushButton>(w, b.name);
-      QCOMPARE(button->geometry(), b.place);
-      QCOMPARE(button->toolTip(), b.hint);
-      QCOMPARE(button->accessibleName(), b.hint);
-      QVERIFY(button->text().isEmpty());
-      QVERIFY(!button->autoDefault());
+    CompareGlyphButtons(w, {
+                               {"bitFermer", QRect(116, 83, 35, 25), "Close the dialog"},
+                               {"bitConv", QRect(116, 3, 35, 25), "Launch conversion"},
+                               {"bitClear", QRect(116, 29, 35, 25), "Clear all"},
+                           });
+    for (const char* name : {"bitFermer", "bitConv", "bitClear"}) {
+      QVERIFY(!Part<QPushButton>(w, name)->autoDefault());
     }
     QCOMPARE(Part<QLineEdit>(w, "ToConvert")->geometry(), QRect(14, 29, 85, 21));
     QCOMPARE(Part<QLineEdit>(w, "Converti")->geometry(), QRect(14, 77, 85, 21));

@@ -94,24 +94,14 @@ class DurationWindowTest : public QObject {
     QVERIFY(Part<QLineEdit>(w, "editDuree")->isReadOnly());
     QCOMPARE(Part<QLineEdit>(w, "editDebut")->toolTip(),
              QString("Enter a '24-hours' format hours and minutes"));
-    const struct {
-      const char* name;
-      QRect place;
-      QString hint;
-    } buttons[] = {
-        {"bitCalculer", QRect(132, 4, 35, 25),
-         "Calculate the duration between 'Sart' and 'End' hours"},
-        {"bitEnvoyer", QRect(132, 30, 35, 25), "Send the result to calculator"},
-        {"bitEffacer", QRect(132, 56, 35, 25), "Clear all"},
-        {"bitFermer", QRect(132, 95, 35, 25), "Close the dialog"},
-    };
-    for (const auto& b : buttons) {
-      auto* button = Part<QPushButton>(w, b.name);
-      QCOMPARE(button->geometry(), b.place);
-      QCOMPARE(button->toolTip(), b.hint);
-      QCOMPARE(button->accessibleName(), b.hint);
-      QVERIFY(button->text().isEmpty());
-    }
+    CompareGlyphButtons(w,
+                        {
+                            {"bitCalculer", QRect(132, 4, 35, 25),
+                             "Calculate the duration between 'Sart' and 'End' hours"},
+                            {"bitEnvoyer", QRect(132, 30, 35, 25), "Send the result to calculator"},
+                            {"bitEffacer", QRect(132, 56, 35, 25), "Clear all"},
+                            {"bitFermer", QRect(132, 95, 35, 25), "Close the dialog"},
+                        });
     for (const auto& [name, text] : {std::pair{"Label1", "Start : "},
                                      {"Label2", "End :"},
                                      {"Label4", "Ending day :"},

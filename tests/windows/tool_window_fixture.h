@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <initializer_list>
 
 #include "tests/windows/window_fixture.h"
 #include "windows/glyph_button.h"
@@ -39,6 +40,24 @@ T* Part(QWidget* window, const char* name) {
   T* control = window->findChild<T*>(QString::fromLatin1(name));
   if (control == nullptr) qFatal("no control %s", name);
   return control;
+}
+
+// A glyph button as the window's design gives it: its place, and its hint, which is also what a
+// screen reader says; no caption.
+struct GlyphButtonDesign {
+  const char* name;
+  QRect place;
+  QString hint;
+};
+
+inline void CompareGlyphButtons(QWidget* window, std::initializer_list<GlyphButtonDesign> designs) {
+  for (const GlyphButtonDesign& design : designs) {
+    auto* button = Part<QPushButton>(window, design.name);
+    QCOMPARE(button->geometry(), design.place);
+    QCOMPARE(button->toolTip(), design.hint);
+    QCOMPARE(button->accessibleName(), design.hint);
+    QVERIFY(button->text().isEmpty());
+  }
 }
 
 inline QString FieldText(QWidget* window, const char* name) {
