@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -41,6 +42,18 @@ TapeFont Courier() {
 }
 
 void MakeReadOnly(const std::string& path) { QCOMPARE(chmod(path.c_str(), 0444), 0); }
+
+// Accepts or cancels the next dialog run modally, as soon as it is shown.
+void AnswerNextDialog(bool accept) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, accept] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    accept ? dialog->accept() : dialog->reject();
+    timer->deleteLater();
+  });
+  timer->start(10);
+}
 
 }  // namespace
 
@@ -490,27 +503,16 @@ class SettingsWindowTest : public QObject {
   // from; the colour chooser then holds it, and a cancel leaves the held colour alone.
   void theQtChoosersReturnWhatTheUserAccepts() {
     f->Open();
-    const auto answerNextDialog = [](bool accept) {
-      auto* timer = new QTimer;
-      QObject::connect(timer, &QTimer::timeout, [timer, accept] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        accept ? dialog->accept() : dialog->reject();
-        timer->deleteLater();
-      });
-      timer->start(10);
-    };
     QtFontChooser fonts(f->main.window.get());
-    TapeFont start = Courier();
-    start.name = QFontInfo(QFont(QStringLiteral("Courier New"))).family().toStdString();
-    answerNextDialog(true);
+    const TapeFont start = Courier();  // shown as another family here, and named as asked
+    AnswerNextDialog(true);
     const std::optional<TapeFont> chosen = fonts.Choose(start);
     QVERIFY(chosen.has_value());
-    QCOMPARE(chosen->name, start.name);
+    QCOMPARE(chosen->name, std::string("Courier New"));
     QCOMPARE(chosen->size, start.size);
     QCOMPARE(chosen->color, start.color);
     QVERIFY(chosen->italic && chosen->underline && !chosen->bold);
-    answerNextDialog(false);
+    AnswerNextDialog(false);
     QVERIFY(!fonts.Choose(start).has_value());
     // Enter and Escape in the embedded chooser's lists close the whole dialog.
     const auto keyInNextDialog = [](Qt::Key key) {
@@ -527,12 +529,53 @@ class SettingsWindowTest : public QObject {
 
     QtColorChooser colours(f->main.window.get());
     colours.Load(0x80FFFF);
-    answerNextDialog(true);
+    AnswerNextDialog(true);
     QCOMPARE(colours.Run(), std::optional<std::uint32_t>(0x80FFFF));
     colours.Load(0x123456);
-    answerNextDialog(false);
+    AnswerNextDialog(false);
     QCOMPARE(colours.Run(), std::optional<std::uint32_t>());
     QCOMPARE(colours.HeldColor(), 0x123456u);
+  }
+
+  // Qt's font chooser, accepted as it opens and its font saved: the tape keeps the face it shows
+  // (not the chooser's first family), with its style and size, and the file gets that face by its
+  // plain name, without the foundry that Qt adds to a family that several foundries make.
+  void theFontChooserAcceptedUnchangedChangesNothing() {
+    QFETCH(QString, police);
+    QFETCH(QString, name);
+    if (!police.isEmpty()) f->main.WriteIni("[Police]\n" + police.toStdString());
+    f->main.Open();  // with Qt's own choosers
+    TFormPrefs* w = f->OpenSettings();
+    const QFontInfo before(f->main.Tape()->font());
+    f->main.dialogs.answers = {kDialogYes};
+    AnswerNextDialog(true);
+    ClickOn(w, "cbPolice");
+    QCOMPARE(f->main.dialogs.shown().size(), std::size_t{1});
+    const QFontInfo after(f->main.Tape()->font());
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.styleName(), before.styleName());
+    QCOMPARE(after.pointSize(), before.pointSize());
+    QCOMPARE(f->main.Key("Police", "Name"), name.toStdString());
+    QCOMPARE(f->main.Key("Police", "fsBold"), std::string(before.bold() ? "1" : "0"));
+    QCOMPARE(f->main.Key("Police", "fsItalic"), std::string(before.italic() ? "1" : "0"));
+    QCOMPARE(f->main.Key("Police", "Size"), std::to_string(before.pointSize()));
+    QCOMPARE(f->main.Key("Police", "Color"), std::string("16777215"));
+  }
+  void theFontChooserAcceptedUnchangedChangesNothing_data() {
+    QTest::addColumn<QString>("police");
+    QTest::addColumn<QString>("name");  // written back
+    // Arial, which fontconfig gives as another family here.
+    QTest::newRow("a fresh folder") << ""
+                                    << "Arial";
+    QTest::newRow("bold italic") << "Name=Liberation Serif\nSize=12\nfsBold=1\nfsItalic=1\n"
+                                 << "Liberation Serif";
+    for (const QString& family : QFontDatabase::families()) {
+      const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+      if (foundry <= 0) continue;
+      QTest::newRow("stored with its foundry") << "Name=" + family + "\nSize=10\n"
+                                               << family.left(foundry);
+      break;
+    }
   }
 
   // A font and a colour written by the window are those of the next start.
