@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -422,6 +423,95 @@ class SettingsWindowTest : public QObject {
     QVERIFY(Checked(w, "RadioStandard") && !Checked(w, "RadioDecimales"));
     QCOMPARE(f->main.Key("Formats", "Standard"), std::string("1"));
     QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("0"));
+  }
+
+  // To a screen reader the number-display pair is two radio buttons of the group "Numbers
+  // display", and both show unselected when the file says so.
+  void theNumberDisplayPairIsAnnouncedAsRadioButtons() {
+    f->main.WriteIni("[Formats]\nStandard=0\nDecimales=0\n");
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    for (const char* name : {"RadioStandard", "RadioDecimales"}) {
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Part(w, name));
+      QVERIFY(spoken != nullptr);
+      QCOMPARE(spoken->role(), QAccessible::RadioButton);
+      QVERIFY(spoken->state().checkable);
+      QVERIFY(!spoken->state().checked);
+      QCOMPARE(spoken->parent()->text(QAccessible::Name), QString("Numbers display"));
+    }
+    ClickOn(w, "RadioDecimales");  // selecting one still leaves the other unselected
+    QVERIFY(!Checked(w, "RadioStandard") && Checked(w, "RadioDecimales"));
+    QVERIFY(QAccessible::queryAccessibleInterface(Part(w, "RadioDecimales"))->state().checked);
+  }
+
+  // The arrow keys in the number-display pair do what they do in a pair of Qt's own radio
+  // buttons: they move the focus and select the button they reach, unless neither was selected.
+  // A selection made so is written as a click's is.
+  void theArrowKeysSelectAsInAnyRadioGroup() {
+    QFETCH(QString, file);
+    QFETCH(QString, formats);  // the Standard and Decimales keys afterwards
+    if (!file.isEmpty()) f->main.WriteIni(file.toStdString());
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    auto* standard = Part<QRadioButton>(w, "RadioStandard");
+    auto* decimales = Part<QRadioButton>(w, "RadioDecimales");
+
+    // The same pair of Qt's own, in the same state.
+    QWidget reference;
+    reference.resize(TFormPrefs::kClientSize);
+    auto* group = new QGroupBox(QStringLiteral("Numbers display"), &reference);
+    group->setGeometry(12, 11, 157, 65);
+    auto* first = new QRadioButton(QStringLiteral("Standard"), group);
+    first->setGeometry(16, 20, 93, 17);
+    auto* second = new QRadioButton(QStringLiteral("2 decimal places"), group);
+    second->setGeometry(16, 40, 113, 17);
+    first->setChecked(standard->isChecked());
+    second->setChecked(decimales->isChecked());
+
+    const struct {
+      Qt::Key key;
+      const char* name;
+    } keys[] = {{Qt::Key_Down, "Down"},   {Qt::Key_Down, "Down"},   {Qt::Key_Up, "Up"},
+                {Qt::Key_Up, "Up"},       {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"},
+                {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"}};
+    // Each key on the focused button of the pair, and the pair's state after it.
+    const auto walk = [&keys](QWidget* window, QAbstractButton* top, QAbstractButton* bottom) {
+      window->activateWindow();
+      WaitUntilActive(window);
+      (bottom->isChecked() ? bottom : top)->setFocus();
+      QStringList states;
+      for (const auto& key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.key);
+        states << QString("%1: focus %2, selected %3%4")
+                      .arg(key.name)
+                      .arg(top->hasFocus()      ? "top"
+                           : bottom->hasFocus() ? "bottom"
+                                                : "elsewhere")
+                      .arg(top->isChecked())
+                      .arg(bottom->isChecked());
+      }
+      return states;
+    };
+    auto* pages = Part<QTabWidget>(w, "PageControl1");
+    pages->setCurrentIndex(1);
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    const QStringList expected = walk(&reference, first, second);
+    QCOMPARE(walk(w, standard, decimales), expected);
+    const std::string keysNow =
+        f->main.Key("Formats", "Standard") + " " + f->main.Key("Formats", "Decimales");
+    QCOMPARE(keysNow, formats.toStdString());
+    QVERIFY(f->main.dialogs.shown().empty());
+  }
+  void theArrowKeysSelectAsInAnyRadioGroup_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("formats");
+    QTest::newRow("no file") << ""
+                             << "1 0";
+    QTest::newRow("Standard") << "[Formats]\nStandard=1\nDecimales=0\n"
+                              << "1 0";
+    QTest::newRow("neither") << "[Formats]\nStandard=0\nDecimales=0\n"
+                             << "0 0";
   }
 
   // A chosen font and the default font replace the tape's styles; they do not add to them. A
