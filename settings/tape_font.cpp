@@ -17,6 +17,19 @@ std::int64_t TapeFont::PixelsForPoints(std::int64_t points, int pixelsPerInch) {
   return (scaled + (scaled < 0 ? -36 : 36)) / 72;      // halves away from zero
 }
 
+std::string PlainFaceName(std::string_view name) {
+  // Each pass takes off the last bracketed part, which holds no bracket of its own, so that a
+  // plain name stays as it is when read again.
+  for (;;) {
+    const std::size_t open = name.rfind(" [");
+    if (open == 0 || open == std::string_view::npos || name.back() != ']') break;
+    const std::string_view foundry = name.substr(open + 2, name.size() - open - 3);
+    if (foundry.find_first_of("[]") != std::string_view::npos) break;
+    name = name.substr(0, open);
+  }
+  return std::string(name);
+}
+
 TapeFont DefaultTapeFont() {
   TapeFont font;
   font.color = static_cast<std::uint32_t>(layout::kPoliceColor.def);
@@ -41,7 +54,8 @@ TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch) {
   if (stored.PixelHeight() >= 1 && stored.PixelHeight() <= TapeFont::kMaxPixels) {
     font.height = stored.height;
   }
-  font.name = utf8::Prefix(layout::Read(ini, layout::kPoliceName), layout::kFontNameLength);
+  font.name =
+      utf8::Prefix(PlainFaceName(layout::Read(ini, layout::kPoliceName)), layout::kFontNameLength);
   const std::int32_t size = layout::Read(ini, layout::kPoliceSize);
   if (size >= 1 && TapeFont::PixelsForPoints(size, pixelsPerInch) <= TapeFont::kMaxPixels) {
     font.size = size;

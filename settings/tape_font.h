@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarvenock {
 
@@ -33,13 +34,17 @@ struct TapeFont {
   friend bool operator==(const TapeFont&, const TapeFont&) = default;
 };
 
+// A face name without the foundry that a toolkit may put after it, as in "C059 [UKWN]": the text
+// before the " [...]" parts that end the name. A name without one is returned as it is.
+std::string PlainFaceName(std::string_view name);
+
 // The font a start without a settings file shows: white Arial, height -12, 9 points, plain.
 TapeFont DefaultTapeFont();
 
 // The Police keys of the settings file, each by its own rule and default (reading never fails).
 // Only what a window could not take is refused: a height of 0 or beyond kMaxPixels either way, or
 // a size of 0 or less or one whose pixels at pixelsPerInch exceed kMaxPixels, keeps that key's
-// default. The name keeps its first 31 characters.
+// default. The name is read as a plain face name (PlainFaceName) and keeps its first 31 characters.
 TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch);
 
 // Writes the eight Police keys in the file's order: Color, Height, Name, Size, fsBold, fsItalic,

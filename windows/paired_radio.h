@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A radio button of a pair whose exclusivity the window manages itself: Qt's auto-exclusive
-// buttons cannot be left both unselected, which a settings file holding both number-display keys
-// at 0 shows. A click or the space bar selects the button and never unselects it, as with a
-// radio button of an exclusive group.
+// A radio button of the number-display pair. The pair is auto-exclusive, as Qt's radio buttons of
+// one parent are, so that a screen reader announces them as radio buttons and the arrow keys and
+// clicks behave as in any radio group. Qt alone cannot leave such a pair both unselected, which a
+// settings file holding both number-display keys at 0 shows: SetSelected can.
 
 #include <QRadioButton>
 
@@ -12,13 +12,18 @@ namespace tarvenock {
 
 class PairedRadioButton : public QRadioButton {
  public:
-  PairedRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
-    setAutoExclusive(false);
-  }
+  using QRadioButton::QRadioButton;
 
- protected:
-  void nextCheckState() override {
-    if (!isChecked()) setChecked(true);
+  // Selects the button, which unselects the other one, or unselects it, which Qt refuses to do
+  // to the selected button of an auto-exclusive pair until it is briefly taken out of the pair.
+  void SetSelected(bool selected) {
+    if (selected || !isChecked()) {
+      setChecked(selected);
+      return;
+    }
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
   }
 };
 

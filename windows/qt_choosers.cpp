@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "windows/palette_paint.h"
 #include "windows/platform_colour.h"
+#include "windows/qt_text.h"
 #include "windows/tape_font_qt.h"
 
 namespace tarvenock {
@@ -40,6 +42,18 @@ class FontColorButton : public QPushButton {
   std::uint32_t color_;
 };
 
+// The font that start shows, as the chooser names it: QFontDialog selects only a family and a
+// style that its lists hold word for word, so they are the resolved ones (a family that several
+// foundries make comes with its foundry, as in its list), not the ones asked for ("Arial" for
+// Liberation Sans). Anything else would leave it on the first family of its list.
+QFont ShownFont(const TapeFont& start, const QFont& base) {
+  QFont font = TapeFontAsChosen(start, base);
+  const QFontInfo shown(font);
+  font.setFamily(shown.family());
+  font.setStyleName(shown.styleName());
+  return font;
+}
+
 }  // namespace
 
 std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
@@ -55,7 +69,8 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   // Enter and Escape inside the embedded chooser close it as a dialog: they close ours instead.
   QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
   QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
-  fonts->setCurrentFont(ApplyTapeFont(start, dialog.font()));
+  const QFont shown = ShownFont(start, dialog.font());
+  fonts->setCurrentFont(shown);
   layout->addWidget(fonts);
   auto* color = new FontColorButton(start.color, &dialog);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -64,7 +79,12 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return TapeFontOf(fonts->currentFont(), color->color(), ppi);
+  const QFont picked = fonts->currentFont();
+  TapeFont chosen = TapeFontOf(picked, color->color(), ppi);
+  // The face that the tape shows keeps the name it was asked by ("Arial" stays "Arial").
+  const auto plain = [](const QFont& font) { return PlainFaceName(ToStdString(font.family())); };
+  if (plain(picked) == plain(shown)) chosen.name = start.name;
+  return chosen;
 }
 
 std::optional<std::uint32_t> QtColorChooser::Pick(std::uint32_t start) {

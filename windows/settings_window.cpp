@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -154,21 +155,27 @@ void TFormPrefs::FormShow() {
 }
 
 void TFormPrefs::OptionChanged(OptionBox box, bool state) {
-  // The program shows the options with the signals blocked, so this is the user's change; a user
-  // cannot unselect a radio button (a screen reader's toggle action would).
+  // The program shows the options with the signals blocked, so this is the user's change. A radio
+  // button that goes off is the other one of the pair being selected, whose own change follows.
   const bool radio = box == OptionBox::RadioStandard || box == OptionBox::RadioDecimales;
-  if (!(radio && !state)) Guard([&] { options_.Set(box, state); });
+  if (radio && !state) return;
+  Guard([&] { options_.Set(box, state); });
   ShowOptions();
 }
 
 void TFormPrefs::ShowOptions() {
+  {
+    // Selecting one button of the pair unselects the other: neither may report it.
+    const QSignalBlocker standard(radioStandard_);
+    const QSignalBlocker decimales(radioDecimales_);
+    radioStandard_->SetSelected(options_.State(OptionBox::RadioStandard));
+    radioDecimales_->SetSelected(options_.State(OptionBox::RadioDecimales));
+  }
   const auto show = [this](QAbstractButton* control, OptionBox box) {
     const bool blocked = control->blockSignals(true);
     control->setChecked(options_.State(box));
     control->blockSignals(blocked);
   };
-  show(radioStandard_, OptionBox::RadioStandard);
-  show(radioDecimales_, OptionBox::RadioDecimales);
   show(forcerTiers_, OptionBox::ForcerTiers);
   show(checkPad_, OptionBox::CheckPad);
 }

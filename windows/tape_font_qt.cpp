@@ -41,7 +41,7 @@ QFont TapeFontAsChosen(const TapeFont& record, QFont font) {
 TapeFont TapeFontOf(const QFont& font, std::uint32_t color, int pixelsPerInch) {
   TapeFont record;
   record.color = color;
-  record.name = utf8::Prefix(ToStdString(font.family()), layout::kFontNameLength);
+  record.name = utf8::Prefix(PlainFaceName(ToStdString(font.family())), layout::kFontNameLength);
   const int ppi = std::max(pixelsPerInch, 1);
   std::int64_t points = font.pointSize();
   if (points <= 0) points = std::llround(std::max(font.pixelSize(), 1) * 72.0 / ppi);

@@ -20,10 +20,12 @@ QFont ApplyTapeFont(const TapeFont& record, QFont font);
 // but with exactly the record's styles, so that a style the record lacks is removed.
 QFont TapeFontAsChosen(const TapeFont& record, QFont font);
 
-// The record of a Qt font and a colour. The size in points decides, as it does when the record is
-// applied: the point size rounded to a whole number (from the pixel size at pixelsPerInch when the
-// font has none), kept within what a window can take, and the height is the one that size gives,
-// -round(size x pixelsPerInch / 72). A record written so reads back to the same font.
+// The record of a Qt font and a colour. The name is the family's plain face name, without the
+// foundry that Qt puts after a family that several foundries make. The size in points decides, as
+// it does when the record is applied: the point size rounded to a whole number (from the pixel size
+// at pixelsPerInch when the font has none), kept within what a window can take, and the height is
+// the one that size gives, -round(size x pixelsPerInch / 72). A record written so reads back to the
+// same font.
 TapeFont TapeFontOf(const QFont& font, std::uint32_t color, int pixelsPerInch);
 
 }  // namespace tarvenock

@@ -4,6 +4,7 @@
 
     a11y.py text WINDOW NAME         the text of the control NAME in the window titled WINDOW
     a11y.py description WINDOW NAME  its accessible description (the displays' values)
+    a11y.py role WINDOW NAME         its role as a screen reader announces it ("radio button")
     a11y.py names WINDOW             every named control of the window, one "role: name" a line
     a11y.py unnamed WINDOW           every control a user can act on that a screen reader reaches
                                      without a name, one "role (text)" a line
@@ -114,8 +115,8 @@ def text_of(control):
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("text", "description", "names", "unnamed", "shown",
-                                        "where"):
+    if len(argv) < 3 or argv[1] not in ("text", "description", "role", "names", "unnamed",
+                                        "shown", "where"):
         sys.exit(__doc__)
     command, title = argv[1], argv[2]
     window = wait_for(lambda: (windows_titled(title) or [None])[-1], f"window '{title}'")
@@ -128,6 +129,9 @@ def main(argv):
     if command == "where":
         extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(f"{extents.x + min(8, extents.width // 2)} {extents.y + extents.height // 2}")
+        return
+    if command == "role":
+        print(control.getRoleName())
         return
     print(text_of(control) if command == "text" else control.description)
 

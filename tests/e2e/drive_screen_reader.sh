@@ -4,7 +4,7 @@
 # the accessibility bus. Every control a user can act on that the reader reaches must have a name,
 # in the main window, the About box, the conversions, duration and settings windows; the tape's
 # hidden markers must not be reached; after 7h30+1h45 Enter the tape, the subtotal and the gap
-# must read with their values.
+# must read with their values; the settings window's number-display pair must read as radio buttons.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -61,6 +61,11 @@ open_window "Duration of a work" alt+d
 expect_all_named "Duration of a work"
 open_window Settings alt+f s
 expect_all_named Settings
+# The number-display pair is announced as radio buttons, not as check boxes.
+for name in Standard "2 decimal places"; do
+  role="$(a11y role Settings "$name")"
+  [[ "$role" == "radio button" ]] || fail "'$name' is announced as '$role'"
+done
 
 xdotool windowfocus --sync "$main"
 xdotool key alt+e

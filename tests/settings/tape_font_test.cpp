@@ -77,6 +77,31 @@ TEST(TapeFontTest, HeightsAndSizesAWindowCannotTakeKeepTheirDefault) {
   EXPECT_EQ(Read("Size=24575\n", 192).size, 24575);
 }
 
+// A toolkit's foundry after the face name ("C059 [UKWN]") is not part of it: a stored name that
+// carries one reads as the plain name, and only a last bracketed part is a foundry.
+TEST(TapeFontTest, AFoundryAfterTheNameIsNotPartOfIt) {
+  const struct {
+    const char* stored;
+    const char* read;
+  } cases[] = {
+      {"C059 [UKWN]", "C059"},
+      {"Nimbus Sans [URW ]", "Nimbus Sans"},
+      {"Liberation Sans", "Liberation Sans"},
+      {"A [b] [c]", "A"},  // read again, the name stays as it is
+      {"Odd [name", "Odd [name"},
+      {"Odd] [x", "Odd] [x"},
+      {"Odd [x]y", "Odd [x]y"},
+      {"Odd [[x]", "Odd [[x]"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainFaceName(c.stored), c.read) << c.stored;
+    EXPECT_EQ(Read(std::string("Name=") + c.stored + "\n").name, c.read) << c.stored;
+  }
+  // The foundry is taken off before the name is cut to its 31 characters.
+  EXPECT_EQ(Read("Name=" + std::string(31, 'x') + " [UKWN]\n").name, std::string(31, 'x'));
+}
+
 TEST(TapeFontTest, PointsToPixelsRoundsToTheNearestPixel) {
   EXPECT_EQ(TapeFont::PixelsForPoints(9, 96), 12);
   EXPECT_EQ(TapeFont::PixelsForPoints(12, 96), 16);

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -41,6 +43,18 @@ TapeFont Courier() {
 }
 
 void MakeReadOnly(const std::string& path) { QCOMPARE(chmod(path.c_str(), 0444), 0); }
+
+// Accepts or cancels the next dialog run modally, as soon as it is shown.
+void AnswerNextDialog(bool accept) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, accept] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    accept ? dialog->accept() : dialog->reject();
+    timer->deleteLater();
+  });
+  timer->start(10);
+}
 
 }  // namespace
 
@@ -411,6 +425,95 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(f->main.Key("Formats", "Decimales"), std::string("0"));
   }
 
+  // To a screen reader the number-display pair is two radio buttons of the group "Numbers
+  // display", and both show unselected when the file says so.
+  void theNumberDisplayPairIsAnnouncedAsRadioButtons() {
+    f->main.WriteIni("[Formats]\nStandard=0\nDecimales=0\n");
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    for (const char* name : {"RadioStandard", "RadioDecimales"}) {
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Part(w, name));
+      QVERIFY(spoken != nullptr);
+      QCOMPARE(spoken->role(), QAccessible::RadioButton);
+      QVERIFY(spoken->state().checkable);
+      QVERIFY(!spoken->state().checked);
+      QCOMPARE(spoken->parent()->text(QAccessible::Name), QString("Numbers display"));
+    }
+    ClickOn(w, "RadioDecimales");  // selecting one still leaves the other unselected
+    QVERIFY(!Checked(w, "RadioStandard") && Checked(w, "RadioDecimales"));
+    QVERIFY(QAccessible::queryAccessibleInterface(Part(w, "RadioDecimales"))->state().checked);
+  }
+
+  // The arrow keys in the number-display pair do what they do in a pair of Qt's own radio
+  // buttons: they move the focus and select the button they reach, unless neither was selected.
+  // A selection made so is written as a click's is.
+  void theArrowKeysSelectAsInAnyRadioGroup() {
+    QFETCH(QString, file);
+    QFETCH(QString, formats);  // the Standard and Decimales keys afterwards
+    if (!file.isEmpty()) f->main.WriteIni(file.toStdString());
+    f->Open();
+    TFormPrefs* w = f->OpenSettings();
+    auto* standard = Part<QRadioButton>(w, "RadioStandard");
+    auto* decimales = Part<QRadioButton>(w, "RadioDecimales");
+
+    // The same pair of Qt's own, in the same state.
+    QWidget reference;
+    reference.resize(TFormPrefs::kClientSize);
+    auto* group = new QGroupBox(QStringLiteral("Numbers display"), &reference);
+    group->setGeometry(12, 11, 157, 65);
+    auto* first = new QRadioButton(QStringLiteral("Standard"), group);
+    first->setGeometry(16, 20, 93, 17);
+    auto* second = new QRadioButton(QStringLiteral("2 decimal places"), group);
+    second->setGeometry(16, 40, 113, 17);
+    first->setChecked(standard->isChecked());
+    second->setChecked(decimales->isChecked());
+
+    const struct {
+      Qt::Key key;
+      const char* name;
+    } keys[] = {{Qt::Key_Down, "Down"},   {Qt::Key_Down, "Down"},   {Qt::Key_Up, "Up"},
+                {Qt::Key_Up, "Up"},       {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"},
+                {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"}};
+    // Each key on the focused button of the pair, and the pair's state after it.
+    const auto walk = [&keys](QWidget* window, QAbstractButton* top, QAbstractButton* bottom) {
+      window->activateWindow();
+      WaitUntilActive(window);
+      (bottom->isChecked() ? bottom : top)->setFocus();
+      QStringList states;
+      for (const auto& key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.key);
+        states << QString("%1: focus %2, selected %3%4")
+                      .arg(key.name)
+                      .arg(top->hasFocus()      ? "top"
+                           : bottom->hasFocus() ? "bottom"
+                                                : "elsewhere")
+                      .arg(top->isChecked())
+                      .arg(bottom->isChecked());
+      }
+      return states;
+    };
+    auto* pages = Part<QTabWidget>(w, "PageControl1");
+    pages->setCurrentIndex(1);
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    const QStringList expected = walk(&reference, first, second);
+    QCOMPARE(walk(w, standard, decimales), expected);
+    const std::string keysNow =
+        f->main.Key("Formats", "Standard") + " " + f->main.Key("Formats", "Decimales");
+    QCOMPARE(keysNow, formats.toStdString());
+    QVERIFY(f->main.dialogs.shown().empty());
+  }
+  void theArrowKeysSelectAsInAnyRadioGroup_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("formats");
+    QTest::newRow("no file") << ""
+                             << "1 0";
+    QTest::newRow("Standard") << "[Formats]\nStandard=1\nDecimales=0\n"
+                              << "1 0";
+    QTest::newRow("neither") << "[Formats]\nStandard=0\nDecimales=0\n"
+                             << "0 0";
+  }
+
   // A chosen font and the default font replace the tape's styles; they do not add to them. A
   // screen reader's toggle action runs an action box like a click.
   void aChosenFontReplacesTheStyles() {
@@ -490,27 +593,16 @@ class SettingsWindowTest : public QObject {
   // from; the colour chooser then holds it, and a cancel leaves the held colour alone.
   void theQtChoosersReturnWhatTheUserAccepts() {
     f->Open();
-    const auto answerNextDialog = [](bool accept) {
-      auto* timer = new QTimer;
-      QObject::connect(timer, &QTimer::timeout, [timer, accept] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        accept ? dialog->accept() : dialog->reject();
-        timer->deleteLater();
-      });
-      timer->start(10);
-    };
     QtFontChooser fonts(f->main.window.get());
-    TapeFont start = Courier();
-    start.name = QFontInfo(QFont(QStringLiteral("Courier New"))).family().toStdString();
-    answerNextDialog(true);
+    const TapeFont start = Courier();  // shown as another family here, and named as asked
+    AnswerNextDialog(true);
     const std::optional<TapeFont> chosen = fonts.Choose(start);
     QVERIFY(chosen.has_value());
-    QCOMPARE(chosen->name, start.name);
+    QCOMPARE(chosen->name, std::string("Courier New"));
     QCOMPARE(chosen->size, start.size);
     QCOMPARE(chosen->color, start.color);
     QVERIFY(chosen->italic && chosen->underline && !chosen->bold);
-    answerNextDialog(false);
+    AnswerNextDialog(false);
     QVERIFY(!fonts.Choose(start).has_value());
     // Enter and Escape in the embedded chooser's lists close the whole dialog.
     const auto keyInNextDialog = [](Qt::Key key) {
@@ -527,12 +619,53 @@ class SettingsWindowTest : public QObject {
 
     QtColorChooser colours(f->main.window.get());
     colours.Load(0x80FFFF);
-    answerNextDialog(true);
+    AnswerNextDialog(true);
     QCOMPARE(colours.Run(), std::optional<std::uint32_t>(0x80FFFF));
     colours.Load(0x123456);
-    answerNextDialog(false);
+    AnswerNextDialog(false);
     QCOMPARE(colours.Run(), std::optional<std::uint32_t>());
     QCOMPARE(colours.HeldColor(), 0x123456u);
+  }
+
+  // Qt's font chooser, accepted as it opens and its font saved: the tape keeps the face it shows
+  // (not the chooser's first family), with its style and size, and the file gets that face by its
+  // plain name, without the foundry that Qt adds to a family that several foundries make.
+  void theFontChooserAcceptedUnchangedChangesNothing() {
+    QFETCH(QString, police);
+    QFETCH(QString, name);
+    if (!police.isEmpty()) f->main.WriteIni("[Police]\n" + police.toStdString());
+    f->main.Open();  // with Qt's own choosers
+    TFormPrefs* w = f->OpenSettings();
+    const QFontInfo before(f->main.Tape()->font());
+    f->main.dialogs.answers = {kDialogYes};
+    AnswerNextDialog(true);
+    ClickOn(w, "cbPolice");
+    QCOMPARE(f->main.dialogs.shown().size(), std::size_t{1});
+    const QFontInfo after(f->main.Tape()->font());
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.styleName(), before.styleName());
+    QCOMPARE(after.pointSize(), before.pointSize());
+    QCOMPARE(f->main.Key("Police", "Name"), name.toStdString());
+    QCOMPARE(f->main.Key("Police", "fsBold"), std::string(before.bold() ? "1" : "0"));
+    QCOMPARE(f->main.Key("Police", "fsItalic"), std::string(before.italic() ? "1" : "0"));
+    QCOMPARE(f->main.Key("Police", "Size"), std::to_string(before.pointSize()));
+    QCOMPARE(f->main.Key("Police", "Color"), std::string("16777215"));
+  }
+  void theFontChooserAcceptedUnchangedChangesNothing_data() {
+    QTest::addColumn<QString>("police");
+    QTest::addColumn<QString>("name");  // written back
+    // Arial, which fontconfig gives as another family here.
+    QTest::newRow("a fresh folder") << ""
+                                    << "Arial";
+    QTest::newRow("bold italic") << "Name=Liberation Serif\nSize=12\nfsBold=1\nfsItalic=1\n"
+                                 << "Liberation Serif";
+    for (const QString& family : QFontDatabase::families()) {
+      const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+      if (foundry <= 0) continue;
+      QTest::newRow("stored with its foundry") << "Name=" + family + "\nSize=10\n"
+                                               << family.left(foundry);
+      break;
+    }
   }
 
   // A font and a colour written by the window are those of the next start.
