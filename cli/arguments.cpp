@@ -19,8 +19,8 @@ const char* const kUsage =
     "                          [--answer yes|no] [--format text|csv] KEYS\n"
     "       tarvenock-cli --help | -h | --version\n"
     "options for every command: --json, --separator C\n"
-    "exit status: 0 a result, 1 a refusal or an error of a value (tape: a refusal or an error\n"
-    "             among the messages its keys raised), 2 a usage error\n";
+    "exit status: 0 a result; 1 a refusal or an error of a value (for tape: a refusal\n"
+    "             or an error among the messages its keys raised); 2 a usage error\n";
 
 namespace {
 
