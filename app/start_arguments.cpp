@@ -23,6 +23,34 @@ const char* const kQtValueOptions[] = {
     "display",     "geometry",           "qmljsdebugger", "fontengine"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The argument that holds the option the parser names without its dashes and value: "-x",
+// "--bogus" or "--bogus=1" as the user typed it.
+QString TypedOption(const QStringList& arguments, const QString& name) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;  // the end of the options
+    if (!argument.startsWith(QLatin1Char('-'))) continue;
+    const QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    if (bare.section(QLatin1Char('='), 0, 0) == name) return argument;
+  }
+  return QLatin1Char('-') + name;
+}
+
+// The parser's error in the command line's one style: lower case, no full stop, the argument
+// quoted as typed. Its own text for an unknown option drops the dashes.
+std::string UsageErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.unknownOptionNames().isEmpty()) {
+    return "unknown option '" +
+           TypedOption(arguments, parser.unknownOptionNames().front()).toStdString() + "'";
+  }
+  // "Missing value after '-platform'." and "Unexpected value after '--version'." quote the
+  // argument as typed already.
+  QString text = parser.errorText();
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return text.toStdString();
+}
+
 }  // namespace
 
 StartArguments ReadStartArguments(int argc, const char* const* argv) {
@@ -43,7 +71,7 @@ StartArguments ReadStartArguments(int argc, const char* const* argv) {
 
   // parse(), not process(): process() prints and exits with status 1 by itself.
   if (!parser.parse(arguments)) {
-    return {StartArguments::Kind::kUsageError, "tarvenock: " + parser.errorText().toStdString() +
+    return {StartArguments::Kind::kUsageError, "tarvenock: " + UsageErrorText(parser, arguments) +
                                                    " (tarvenock --help shows the usage)"};
   }
   if (parser.isSet(help)) return {StartArguments::Kind::kHelp, kHelpText};

@@ -18,7 +18,9 @@ const char* const kUsage =
     "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time TEXT]\n"
     "                          [--answer yes|no] [--format text|csv] KEYS\n"
     "       tarvenock-cli --help | -h | --version\n"
-    "options for every command: --json, --separator C\n";
+    "options for every command: --json, --separator C\n"
+    "exit status: 0 a result; 1 a refusal or an error of a value (for tape: a refusal\n"
+    "             or an error among the messages its keys raised); 2 a usage error\n";
 
 namespace {
 
@@ -104,7 +106,11 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   Arguments parsed;
   parsed.command = args[0];
   if (FindCommand(parsed.command) == nullptr) {
-    throw UsageError("unknown command '" + parsed.command + "'");
+    // Named as typed, dashes and all: where the command should be, "-H" is an option.
+    const std::string& first = parsed.command;
+    if (IsOptionName(first)) throw UsageError("no command given before '" + first + "'");
+    if (first.size() > 1 && first[0] == '-') throw UsageError("unknown option '" + first + "'");
+    throw UsageError("unknown command '" + first + "'");
   }
 
   for (std::size_t i = 1; i < args.size(); ++i) {

@@ -44,9 +44,9 @@ Arguments ParseArguments(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
 
-// Exit statuses.
+// Exit statuses (kUsage tells them too).
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitValueError = 1;
+inline constexpr int kExitFailure = 1;  // a refusal, or an error of a value, was reported
 inline constexpr int kExitUsage = 2;
 
 }  // namespace tarvenock::cli

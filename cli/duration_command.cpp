@@ -7,6 +7,8 @@
 
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/refusal_text.h"
+#include "cli/shown_text.h"
 #include "common/error.h"
 #include "common/error_guard.h"
 #include "hours/work_duration.h"
@@ -38,27 +40,28 @@ int RunDuration(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   const std::string days = args.operands.size() == 3 ? args.operands[2] : "0";
   try {
-    const std::string duration =
-        WorkDuration(LeftField(args.operands[0]), LeftField(args.operands[1]), days);
+    // The user leaves the start field before the end field: the start's message comes first.
+    const std::string start = LeftField(args.operands[0]);
+    const std::string end = LeftField(args.operands[1]);
+    const std::string duration = WorkDuration(start, end, days);
     if (args.json) {
       out << JsonObject().Text("duration", duration).str() << '\n';
+    } else if (duration.empty()) {
+      // Either DAYS is hours (24h00 times hours), or one time is empty (hours and a number).
+      err << ShownText(RefusalText("x", "24h00", days)) << '\n';
     } else {
-      out << (duration.empty() ? "(refused)" : duration) << '\n';
+      out << duration << '\n';
     }
-    return kExitOk;
+    return duration.empty() ? kExitFailure : kExitOk;
   } catch (const Error& error) {
     if (args.json) {
       out << JsonObject().Text("error", error.what()).str() << '\n';
+    } else if (dynamic_cast<const NoClockTime*>(&error) != nullptr) {
+      err << ShownText(error.what()) << '\n';
     } else {
-      if (dynamic_cast<const NoClockTime*>(&error) != nullptr) {
-        std::string message = error.what();
-        message.replace(message.find("\r\n"), 2, "\n");  // a terminal's line break
-        err << message << '\n';
-      } else {
-        err << ErrorBoxText(error) << '\n';
-      }
+      err << ErrorBoxText(error) << '\n';
     }
-    return kExitValueError;
+    return kExitFailure;
   }
 }
 

@@ -15,6 +15,11 @@ struct RecordedDialog {
   DialogKind kind;
   std::string text;
   DialogPosition position;
+  DialogButtons buttons;
+
+  // A message with OK alone tells of a refusal or an error (a refused key or operand, the error
+  // box, a settings write that failed); a Yes/No question does not.
+  bool ReportsFailure() const { return buttons == DialogButtons::Ok; }
 };
 
 class ScriptedDialogs : public MessageDialogs {
@@ -23,7 +28,7 @@ class ScriptedDialogs : public MessageDialogs {
 
   int Show(DialogKind kind, std::string_view text, DialogButtons buttons,
            DialogPosition position) override {
-    shown_.push_back({kind, std::string(text), position});
+    shown_.push_back({kind, std::string(text), position, buttons});
     if (buttons == DialogButtons::YesNo) return answerYes_ ? kDialogYes : kDialogNo;
     return kDialogOk;
   }

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/scripted_dialogs.h"
+#include "cli/shown_text.h"
 #include "common/utf8.h"
 #include "settings/settings_file.h"
 #include "tape/key_script.h"
@@ -101,7 +102,7 @@ void PrintHuman(const TapeLines& tape, const TapeEngine& engine, const Calculato
 
 }  // namespace
 
-int RunTape(const Arguments& args, std::ostream& out, std::ostream&) {
+int RunTape(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.operands.size() != 1) throw UsageError("tape expects one KEYS argument");
   std::vector<KeyAction> actions;
   try {
@@ -122,13 +123,18 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream&) {
   RunKeyActionsGuarded(engine, dialogs, actions);
 
   if (args.format) {
+    // The saved forms hold the tape alone: the messages go to err, as the window showed them.
     out << TapeAs(*args.format, CountedLines(tape));
+    for (const auto& shown : dialogs.shown()) err << ShownText(shown.text) << '\n';
   } else if (args.json) {
     PrintJson(tape, engine, display, dialogs, out);
   } else {
     PrintHuman(tape, engine, display, dialogs, out);
   }
-  return kExitOk;
+  const auto& shown = dialogs.shown();
+  const bool failed = std::any_of(shown.begin(), shown.end(),
+                                  [](const RecordedDialog& d) { return d.ReportsFailure(); });
+  return failed ? kExitFailure : kExitOk;
 }
 
 }  // namespace tarvenock::cli

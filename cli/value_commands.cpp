@@ -7,6 +7,8 @@
 
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/refusal_text.h"
+#include "cli/shown_text.h"
 #include "common/error.h"
 #include "common/error_guard.h"
 #include "hours/conversion.h"
@@ -27,24 +29,27 @@ const std::map<std::string, Operation>& Operations() {
   return operations;
 }
 
-// Prints a text result, or the error that ended its computation.
+// Prints a text result, or the refusal (the empty result, told by refusal on err without --json),
+// or the error that ended its computation.
 int PrintResult(const Arguments& args, const std::function<std::string()>& compute,
-                std::ostream& out, std::ostream& err) {
+                std::string_view refusal, std::ostream& out, std::ostream& err) {
   try {
     const std::string result = compute();
     if (args.json) {
       out << JsonObject().Text("result", result).str() << '\n';
+    } else if (result.empty()) {
+      err << ShownText(refusal) << '\n';
     } else {
-      out << (result.empty() ? "(refused)" : result) << '\n';
+      out << result << '\n';
     }
-    return kExitOk;
+    return result.empty() ? kExitFailure : kExitOk;
   } catch (const Error& error) {
     if (args.json) {
       out << JsonObject().Text("error", error.what()).str() << '\n';
     } else {
       err << ErrorBoxText(error) << '\n';
     }
-    return kExitValueError;
+    return kExitFailure;
   }
 }
 
@@ -63,13 +68,15 @@ int RunCalc(const Arguments& args, std::ostream& out, std::ostream& err) {
     throw UsageError("OP must be one of + - x /, not '" + args.operands[1] + "'");
   }
   return PrintResult(
-      args, [&] { return operation->second(args.operands[0], args.operands[2]); }, out, err);
+      args, [&] { return operation->second(args.operands[0], args.operands[2]); },
+      RefusalText(args.operands[1], args.operands[0], args.operands[2]), out, err);
 }
 
 int RunConvert(const Arguments& args, std::ostream& out, std::ostream& err) {
   ExpectOperands(args, 1, "TEXT");
+  // A conversion never gives the empty text: it has no refusal of its own.
   return PrintResult(
-      args, [&] { return ConvertHourNotation(args.operands[0]); }, out, err);
+      args, [&] { return ConvertHourNotation(args.operands[0]); }, {}, out, err);
 }
 
 int RunClock(const Arguments& args, std::ostream& out, std::ostream&) {

@@ -17,7 +17,9 @@ std::size_t LetterPosition(std::string_view t) {
 }
 
 std::string TwoDigits(std::int64_t value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
+  std::string digits(value < 10 ? "0" : "");
+  digits += std::to_string(value);
+  return digits;
 }
 
 }  // namespace
@@ -83,7 +85,11 @@ long double HourTextToMinutes(std::string_view s) {
 std::string MinutesToHourText(long double minutes) {
   const std::int64_t n = extended::RoundToInt32(minutes);
   const std::int64_t magnitude = n < 0 ? -n : n;
-  return (n < 0 ? "-" : "") + std::to_string(magnitude / 60) + "h" + TwoDigits(magnitude % 60);
+  std::string text(n < 0 ? "-" : "");
+  text += std::to_string(magnitude / 60);
+  text += 'h';
+  text += TwoDigits(magnitude % 60);
+  return text;
 }
 
 }  // namespace tarvenock

@@ -209,7 +209,9 @@ std::string SetValue(std::string_view contents, std::string_view section, std::s
       out += line.text;
       out += FullEnding(line, eol);
     }
-    out += "[" + std::string(section) + "]";
+    out += '[';
+    out += section;
+    out += ']';
     out += eol;
     out += newKeyLine;
     out += eol;

@@ -30,7 +30,8 @@ std::int32_t ReadIntegerRule(std::string_view text, std::int32_t def) {
   // "0x1F" reads as "$1F"; "0x" alone stays as it is and fails below.
   std::string replaced;
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    replaced = "$" + std::string(text.substr(2));
+    replaced = "$";
+    replaced += text.substr(2);
     text = replaced;
   }
   std::size_t pos = 0;

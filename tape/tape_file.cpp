@@ -37,7 +37,8 @@ mode_t NewFileMode() { return 0666 & ~ProcessUmask(); }
 std::string TemporaryName(const std::filesystem::path& target) {
   constexpr std::size_t kNameMax = 255;
   constexpr std::string_view kMarker = ".tarvenock-XXXXXX";
-  std::string name = "." + target.filename().string();
+  std::string name = ".";
+  name += target.filename().string();
   if (name.size() + kMarker.size() > kNameMax) name.clear();
   return (target.parent_path() / (name + std::string(kMarker))).string();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tarvenock --help and --version print and exit 0 without a display; an unknown option gets a
-# one-line error and exit status 2, still without a display.
+# one-line error naming it as typed and exit status 2, still without a display.
 set -euo pipefail
 program="$1"
 fail() {
@@ -18,5 +18,6 @@ out="$("${no_display[@]}" "$program" --version)" || fail "--version exited $?"
 status=0
 err="$("${no_display[@]}" "$program" --bogus 2>&1 >/dev/null)" || status=$?
 [[ $status -eq 2 ]] || fail "--bogus exited $status"
-[[ "$(wc -l <<<"$err")" -eq 1 && "$err" == *bogus* ]] || fail "--bogus printed: $err"
+[[ "$err" == "tarvenock: unknown option '--bogus' (tarvenock --help shows the usage)" ]] ||
+  fail "--bogus printed: $err"
 echo "ok"

@@ -41,12 +41,30 @@ TEST(ReadStartArguments, TellsWhatTheArgumentsAskFor) {
   }
 }
 
-TEST(ReadStartArguments, PrintsTheVersionAndAOneLineError) {
+TEST(ReadStartArguments, PrintsTheVersion) {
   EXPECT_EQ(Read({"--version"}).text, std::string("tarvenock ") + TARVENOCK_VERSION + "\n");
   EXPECT_NE(Read({"--help"}).text.find("usage: tarvenock"), std::string::npos);
-  const StartArguments error = Read({"--bogus"});
-  EXPECT_NE(error.text.find("bogus"), std::string::npos) << error.text;
-  EXPECT_EQ(error.text.find('\n'), std::string::npos) << error.text;
+}
+
+// One line in tarvenock-cli's style: lower case, the argument quoted as it was typed.
+TEST(ReadStartArguments, NamesTheArgumentAsTyped) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-platform", "offscreen", "--bogus=1"}, "unknown option '--bogus=1'"},
+      {{"-platform"}, "missing value after '-platform'"},
+      {{"--version=2"}, "unexpected value after '--version'"},
+      {{"somefile"}, "unexpected argument 'somefile'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(c.arguments).text,
+              std::string("tarvenock: ") + c.error + " (tarvenock --help shows the usage)")
+        << c.arguments.front();
+  }
 }
 
 }  // namespace

@@ -55,9 +55,22 @@ def run(cli, form, keys, separator):
     return result.stdout.decode("utf-8")
 
 
+def refused_csv(cli):
+    """A refusal's message goes to standard error, the CSV keeps the tape alone, the status is 1."""
+    result = subprocess.run(
+        [cli, "tape", "--format", "csv", "--separator", ",", "--ini", NO_INI, "7h30+2{Enter}"],
+        capture_output=True, check=False)
+    rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+    want = [HEADER, ["7h30", "", "7h30", "hours", "7,50"]]
+    if (result.returncode, rows, result.stderr) != (1, want, b"Invalid data for that operation...\n"):
+        print(f"FAIL refused: {result.returncode} {rows!r} {result.stderr!r}", file=sys.stderr)
+        return 1
+    return 0
+
+
 def main():
     cli = sys.argv[1]
-    failures = 0
+    failures = refused_csv(cli)
     for keys, separator, expected in CASES:
         text = run(cli, "csv", keys, separator)
         rows = list(csv.reader(io.StringIO(text, newline="")))
@@ -66,7 +79,7 @@ def main():
         if rows != [HEADER] + expected or not text.endswith("\r\n") or lines != want_lines:
             failures += 1
             print(f"FAIL {keys!r}:\n  csv  {rows!r}\n  text {lines!r}", file=sys.stderr)
-    print(f"{len(CASES) - failures} passed, {failures} failed")
+    print(f"{len(CASES) + 1 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
