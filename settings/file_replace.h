@@ -48,10 +48,10 @@ using ContentsChange =
 // Rewrites the file at path with change. The new contents go to a temporary file with a unique
 // name in the file's own folder, are flushed to the disk, get the old file's permission bits and
 // owner, and then replace the file by rename. When path is a symbolic link, the file it points to
-// is replaced (created when it is missing) and the link stays. Temporary files carry a marker of this program's own in their
-// names; those left by a rewrite that was killed are removed by the next rewrite of the same file,
-// under the folder's lock, and no other file of the folder is touched. Rewrites of cooperating
-// processes are serialised by that lock.
+// is replaced (created when it is missing) and the link stays. Temporary files carry a marker of
+// this program's own in their names; those left by a rewrite that was killed are removed by the
+// next rewrite of the same file, under the folder's lock, and no other file of the folder is
+// touched. Rewrites of cooperating processes are serialised by that lock.
 //
 // An existing, writable file that cannot be replaced so is rewritten in place instead, from
 // offset 0, then cut to its new size and flushed: when no temporary file can be made beside it (a

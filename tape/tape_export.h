@@ -42,7 +42,8 @@ std::string TapeAs(TapeFormat format, const std::vector<std::string>& lines);
 // What a printout holds, line by line: the date, a blank line, the tape's lines each at the right
 // margin, and after a blank line the subtotal and the gap when they are shown (not empty once
 // trimmed). PrintedLines breaks them for the page.
-std::vector<PrintoutLine> PrintoutLines(std::string_view date, const std::vector<std::string>& lines,
-                                       std::string_view subtotal, std::string_view gap);
+std::vector<PrintoutLine> PrintoutLines(std::string_view date,
+                                        const std::vector<std::string>& lines,
+                                        std::string_view subtotal, std::string_view gap);
 
 }  // namespace tarvenock

@@ -19,10 +19,9 @@ bool PaintPrintout(QPrinter& printer, const std::vector<PrintoutLine>& lines) {
   painter.setFont(QFont(font, painter.device()));
   const QFontMetricsF metrics(painter.font(), painter.device());
   const QRectF page = painter.viewport();
-  const std::vector<PrintoutLine> printed =
-      PrintedLines(lines, page.width(), [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(ToQString(text));
-      });
+  const std::vector<PrintoutLine> printed = PrintedLines(
+      lines, page.width(),
+      [&metrics](std::string_view text) { return metrics.horizontalAdvance(ToQString(text)); });
   qreal y = metrics.ascent();
   for (const PrintoutLine& line : printed) {
     if (y + metrics.descent() > page.height()) {

@@ -130,11 +130,15 @@ TEST(TapeAsText, HoldsTheCountedLinesOfTheTapeEachEnded) {
 TEST(PrintoutLines, PutEachTapeLineAtTheRightAndShowOnlyWhatIsShown) {
   using Lines = std::vector<PrintoutLine>;
   EXPECT_EQ(PrintoutLines("December 22, 2026", {"7h30", "+1h45", kRule, "9h15"}, "", ""),
-            (Lines{{"December 22, 2026"}, {}, {"7h30", true}, {"+1h45", true}, {kRule, true},
+            (Lines{{"December 22, 2026"},
+                   {},
+                   {"7h30", true},
+                   {"+1h45", true},
+                   {kRule, true},
                    {"9h15", true}}));
-  EXPECT_EQ(PrintoutLines("d", {"7h30", "+"}, "7h30", " -27h30"),
-            (Lines{{"d"}, {}, {"7h30", true}, {"+", true}, {}, {"Subtotal: 7h30"},
-                   {"Gap: -27h30"}}));
+  EXPECT_EQ(
+      PrintoutLines("d", {"7h30", "+"}, "7h30", " -27h30"),
+      (Lines{{"d"}, {}, {"7h30", true}, {"+", true}, {}, {"Subtotal: 7h30"}, {"Gap: -27h30"}}));
   EXPECT_EQ(PrintoutLines("d", {}, "", " -35h00"), (Lines{{"d"}, {}, {}, {"Gap: -35h00"}}));
 }
 
@@ -147,9 +151,8 @@ TEST(PrintedLines, BreakOnlyWhatIsWiderThanThePageAndCutNothing) {
     return 10.0 * static_cast<double>(utf8::Length(text));
   };
   const std::string digits150 = std::string(75, '1') + std::string(75, '2');
-  const Lines printed =
-      PrintedLines({{"d"}, {"7h30", true}, {"+" + digits150, true}, {"9h15", true}, {}}, 400,
-                   measure);
+  const Lines printed = PrintedLines(
+      {{"d"}, {"7h30", true}, {"+" + digits150, true}, {"9h15", true}, {}}, 400, measure);
   ASSERT_GE(printed.size(), 3u);
   EXPECT_EQ(printed[0], (PrintoutLine{"d"}));
   EXPECT_EQ(printed[1], (PrintoutLine{"7h30", true}));
@@ -174,7 +177,10 @@ TEST(PrintedLines, BreakOnlyWhatIsWiderThanThePageAndCutNothing) {
   EXPECT_EQ(joined, "+" + digits150);
 
   // Breaks fall between code points, and a page narrower than one character still shows each.
-  const Lines narrow = PrintedLines({{"÷" "12", true}}, 5, measure);
+  const Lines narrow = PrintedLines({{"÷"
+                                      "12",
+                                      true}},
+                                    5, measure);
   EXPECT_EQ(narrow, (Lines{{"÷", true}, {"…1", true}, {"…2", true}}));
 }
 

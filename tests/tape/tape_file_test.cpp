@@ -189,9 +189,9 @@ TEST(SaveTapeFile, RefusesAFileTheUserCouldNotWrite) {
 TEST(SaveTapeFile, RemovesTheLeftoversOfKilledSavesOfTheSameName) {
   const testing::TempDir dir;
   const std::string path = dir.File("week.txt");
-  for (const char* name : {".week.txt.tarvenock-a1B2c3", ".week.txt.tarvenock-Zz9yY8",
-                           ".week.txt.tarvenock-keep.me", ".other.txt.tarvenock-a1B2c3",
-                           ".week.txt.backup"}) {
+  for (const char* name :
+       {".week.txt.tarvenock-a1B2c3", ".week.txt.tarvenock-Zz9yY8", ".week.txt.tarvenock-keep.me",
+        ".other.txt.tarvenock-a1B2c3", ".week.txt.backup"}) {
     testing::WriteFile(dir.File(name), std::string(1000, 'x'));
   }
   EXPECT_EQ(SaveTapeFile(path, "7h30\n"), "");

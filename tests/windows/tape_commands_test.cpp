@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's commands in the window: saving it as text and CSV through the save dialog (scripted
-// here), a save that fails, copying, printing to a PDF file (and one that does not fit), the menus that hold the commands, and
-// their shortcuts pressed on the tape, which must run the commands and never reach the tape.
+// here), a save that fails, copying, printing to a PDF file (and one that does not fit), the menus
+// that hold the commands, and their shortcuts pressed on the tape, which must run the commands and
+// never reach the tape.
 
 #include <linux/capability.h>
 #include <sys/mount.h>
