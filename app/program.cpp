@@ -14,6 +14,7 @@
 #include "windows/main_window.h"
 #include "windows/message_boxes.h"
 #include "windows/program_icon.h"
+#include "windows/qt_settings_place.h"
 
 namespace tarvenock {
 
@@ -40,6 +41,8 @@ int RunTarvenock(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvenock"));
   QApplication::setWindowIcon(ProgramIcon());
+  // Before any of Qt's dialogs reads its settings: a portable copy keeps them in its folder.
+  PlaceQtSettings(ExeDirectory());
   // The windows' font for everything, message boxes included, so that no other face is loaded.
   QApplication::setFont(WindowFont());
 

@@ -9,11 +9,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <utility>
-
-#include "common/error.h"
 
 namespace tarvenock::files {
 namespace {
@@ -27,6 +27,16 @@ constexpr int kMaxLinkDepth = 40;
 // letters and digits.
 constexpr std::string_view kTempMarker = ".tarvenock-";
 constexpr std::string_view kTempUnique = "XXXXXX";
+// The longest file name the usual file systems take; a temporary name keeps within it.
+constexpr std::size_t kNameMax = 255;
+
+// Fails with the system's reason for error, as errno stood where the failure was seen (before any
+// clean-up could change it).
+[[noreturn]] void Fail(const std::string& absolute, int error) {
+  throw FileWriteError(absolute, std::strerror(error != 0 ? error : EIO));
+}
+
+[[noreturn]] void Fail(const std::string& absolute) { Fail(absolute, errno); }
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -90,7 +100,7 @@ bool ReadContents(const std::string& path, std::string* out) {
 }
 
 // The file that the absolute path finally names: symbolic links followed one by one, so that the
-// target of a dangling link is the file to create.
+// target of a dangling link is the file to create. A loop fails with ELOOP's reason.
 std::string FinalTarget(const std::string& absolute) {
   std::string current = absolute;
   for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
@@ -98,18 +108,23 @@ std::string FinalTarget(const std::string& absolute) {
     if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     std::error_code ec;
     const fs::path target = fs::read_symlink(current, ec);
-    if (ec) throw WriteError(absolute);
+    if (ec) Fail(absolute, ec.value());
     current = target.is_absolute() ? target.string()
                                    : (fs::path(current).parent_path() / target).string();
   }
-  throw WriteError(absolute);
+  Fail(absolute, ELOOP);
 }
 
-mode_t NewFileMode() {
-  // The process's umask can only be read by setting it; the program has one thread.
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+mode_t NewFileMode() { return 0666 & ~ProcessUmask(); }
+
+// "<prefix>" of the temporary names ".<name>.tarvenock-XXXXXX", the name cut so that the whole
+// temporary name stays a name the file system takes.
+std::string TempPrefixOf(const std::string& name) {
+  const std::size_t room = kNameMax - 1 - kTempMarker.size() - kTempUnique.size();
+  std::string prefix = ".";
+  prefix += std::string_view(name).substr(0, room);
+  prefix += kTempMarker;
+  return prefix;
 }
 
 bool IsAsciiAlnum(char c) {
@@ -167,14 +182,14 @@ bool ReplaceByRename(const std::string& tempPrefix, const std::string& target,
   Descriptor tempFd(mkostemp(tempPath.data(), O_CLOEXEC));
   if (!tempFd.valid()) {
     if (old != nullptr) return false;
-    throw WriteError(absolute);
+    Fail(absolute);
   }
   TempFileGuard guard(tempPath);
 
   if (old != nullptr) {
     // The new file's group may come from the folder, not from this process.
     struct stat made {};
-    if (fstat(tempFd.get(), &made) != 0) throw WriteError(absolute);
+    if (fstat(tempFd.get(), &made) != 0) Fail(absolute);
     if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
         fchown(tempFd.get(), old->st_uid, old->st_gid) != 0) {
       return false;
@@ -183,9 +198,9 @@ bool ReplaceByRename(const std::string& tempPrefix, const std::string& target,
   const mode_t mode = old != nullptr ? (old->st_mode & 07777) : NewFileMode();
   if (fchmod(tempFd.get(), mode) != 0 || !WriteAll(tempFd.get(), updated) ||
       fsync(tempFd.get()) != 0 || !tempFd.Close()) {
-    throw WriteError(absolute);
+    Fail(absolute);
   }
-  if (rename(tempPath.c_str(), target.c_str()) != 0) throw WriteError(absolute);
+  if (rename(tempPath.c_str(), target.c_str()) != 0) Fail(absolute);
   guard.Release();
   return true;
 }
@@ -213,24 +228,26 @@ void RewriteInPlace(const std::string& target, const struct stat& old, std::stri
                     std::string_view updated, const std::string& absolute) {
   // O_NONBLOCK so that a pipe swapped in since the file was read never blocks the open.
   Descriptor fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd.valid()) Fail(absolute);
   struct stat now {};
-  if (!fd.valid() || fstat(fd.get(), &now) != 0 || now.st_dev != old.st_dev ||
-      now.st_ino != old.st_ino) {
-    throw WriteError(absolute);
-  }
+  if (fstat(fd.get(), &now) != 0) Fail(absolute);
+  // Swapped for another file since it was read: its contents were never seen.
+  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) Fail(absolute, EAGAIN);
   const auto oldSize = static_cast<off_t>(oldContents.size());
   if (updated.size() > oldContents.size() &&
       !WriteAllAt(fd.get(), updated.substr(oldContents.size()), oldSize)) {
+    const int error = errno;
     if (ftruncate(fd.get(), oldSize) != 0) errno = 0;
-    throw WriteError(absolute);
+    Fail(absolute, error);
   }
   if (!WriteAllAt(fd.get(), updated.substr(0, oldContents.size()), 0) ||
       ftruncate(fd.get(), static_cast<off_t>(updated.size())) != 0 || fsync(fd.get()) != 0) {
+    const int error = errno;
     if (!WriteAllAt(fd.get(), oldContents, 0) || ftruncate(fd.get(), oldSize) != 0 ||
         fsync(fd.get()) != 0) {
       errno = 0;
     }
-    throw WriteError(absolute);
+    Fail(absolute, error);
   }
   // The contents are on the disk once fsync has succeeded; closing cannot lose them.
 }
@@ -261,6 +278,23 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
   return contents;
 }
 
+mode_t ProcessUmask() {
+  std::ifstream status("/proc/self/status");
+  constexpr std::string_view kField = "Umask:";
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(kField)) continue;
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(line.c_str() + kField.size(), &end, 8);
+    if (end != line.c_str() + kField.size() && mask <= 0777) return static_cast<mode_t>(mask);
+    break;
+  }
+  // No /proc: the mask can only be read by setting it, which another thread creating a file in
+  // between would see.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -271,7 +305,7 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   const std::string target = FinalTarget(absolute);
   const fs::path targetPath(target);
   const std::string name = targetPath.filename().string();
-  if (name.empty() || name == "." || name == "..") throw WriteError(absolute);
+  if (name.empty() || name == "." || name == "..") Fail(absolute, EISDIR);
   const std::string folder = targetPath.parent_path().string();
 
   // The folder's lock serialises the read-change-write of two processes and makes any temporary
@@ -284,10 +318,16 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   std::string contents;
   if (stat(target.c_str(), &st) == 0) {
     exists = true;
-    // Rewriting a file that could not be read would lose what it holds.
-    if (!S_ISREG(st.st_mode) || !ReadContents(target, &contents)) throw WriteError(absolute);
+    // Only a regular file is written: a pipe, a device or a socket stays what it is, and is
+    // never opened.
+    if (S_ISDIR(st.st_mode)) Fail(absolute, EISDIR);
+    if (!S_ISREG(st.st_mode)) throw FileWriteError(absolute, std::string(kNotRegularReason));
+    // Rewriting a file that could not be read would lose what it holds. (errno stays 0 when it
+    // was swapped for something else since the stat: an input/output error then.)
+    errno = 0;
+    if (!ReadContents(target, &contents)) Fail(absolute);
   } else if (errno != ENOENT) {
-    throw WriteError(absolute);
+    Fail(absolute);
   }
 
   const std::optional<std::string> updated = change(contents, exists);
@@ -295,11 +335,10 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
 
   // A file that this process may not write, or that carries no write bit at all, stays as it is
   // even when its folder would let a rename replace it.
-  if (exists && (access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
-    throw WriteError(absolute);
-  }
+  if (exists && access(target.c_str(), W_OK) != 0) Fail(absolute);
+  if (exists && (st.st_mode & 0222) == 0) Fail(absolute, EACCES);
 
-  const std::string prefix = "." + name + std::string(kTempMarker);
+  const std::string prefix = TempPrefixOf(name);
   if (locked) RemoveStaleTempFiles(dirFd.get(), prefix);
 
   const struct stat* old = exists ? &st : nullptr;
@@ -309,6 +348,12 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   } else {
     RewriteInPlace(target, st, contents, *updated, absolute);
   }
+}
+
+void ReplaceFile(const std::string& path, std::string_view contents) {
+  RewriteFile(path, [contents](const std::string&, bool) -> std::optional<std::string> {
+    return std::string(contents);
+  });
 }
 
 }  // namespace tarvenock::files

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "common/utf8.h"
 #include "hours/conversion.h"
 #include "hours/hour_text.h"
 #include "tape/tape_engine.h"
@@ -101,19 +100,16 @@ std::string TapeAs(TapeFormat format, const std::vector<std::string>& lines) {
   return format == TapeFormat::Csv ? TapeAsCsv(lines) : TapeAsText(lines);
 }
 
-std::vector<std::string> PrintoutLines(std::string_view date, const std::vector<std::string>& lines,
-                                       std::string_view subtotal, std::string_view gap) {
-  std::vector<std::string> out{std::string(date), ""};
-  std::size_t width = 0;
-  for (const auto& line : lines) width = std::max(width, utf8::Length(line));
-  for (const auto& line : lines) {
-    out.push_back(std::string(width - utf8::Length(line), ' ') + line);
-  }
+std::vector<PrintoutLine> PrintoutLines(std::string_view date,
+                                        const std::vector<std::string>& lines,
+                                        std::string_view subtotal, std::string_view gap) {
+  std::vector<PrintoutLine> out{{std::string(date)}, {}};
+  for (const auto& line : lines) out.push_back({line, true});
   const std::string shownSubtotal = Trimmed(subtotal);
   const std::string shownGap = Trimmed(gap);
   if (!shownSubtotal.empty() || !shownGap.empty()) out.emplace_back();
-  if (!shownSubtotal.empty()) out.push_back("Subtotal: " + shownSubtotal);
-  if (!shownGap.empty()) out.push_back("Gap: " + shownGap);
+  if (!shownSubtotal.empty()) out.push_back({"Subtotal: " + shownSubtotal});
+  if (!shownGap.empty()) out.push_back({"Gap: " + shownGap});
   return out;
 }
 

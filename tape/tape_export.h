@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tape/printout_lines.h"
 #include "tape/tape_lines.h"
 
 namespace tarvenock {
@@ -38,10 +39,11 @@ std::string TapeAsCsv(const std::vector<std::string>& lines);
 
 std::string TapeAs(TapeFormat format, const std::vector<std::string>& lines);
 
-// What a printout holds, line by line: the date, a blank line, the tape right-aligned on its
-// widest line (as in a fixed-width font), and after a blank line the subtotal and the gap when
-// they are shown (not empty once trimmed).
-std::vector<std::string> PrintoutLines(std::string_view date, const std::vector<std::string>& lines,
-                                       std::string_view subtotal, std::string_view gap);
+// What a printout holds, line by line: the date, a blank line, the tape's lines each at the right
+// margin, and after a blank line the subtotal and the gap when they are shown (not empty once
+// trimmed). PrintedLines breaks them for the page.
+std::vector<PrintoutLine> PrintoutLines(std::string_view date,
+                                        const std::vector<std::string>& lines,
+                                        std::string_view subtotal, std::string_view gap);
 
 }  // namespace tarvenock

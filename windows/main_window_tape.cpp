@@ -6,11 +6,15 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPrinter>
+#include <string>
+#include <vector>
 
 #include "tape/tape_export.h"
 #include "tape/tape_file.h"
 #include "windows/guarded.h"
 #include "windows/main_window.h"
+#include "windows/print_to_file.h"
 #include "windows/qt_text.h"
 #include "windows/tape_edit.h"
 #include "windows/tape_outputs.h"
@@ -50,8 +54,19 @@ void TCalculette::PrintTape1Click() {
     tapeOutputs_->PrintPreview([this](QPrinter& printer) {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
-        PaintPrintout(printer, PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
-                                             GapText()));
+        const std::vector<PrintoutLine> lines =
+            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), GapText());
+        if (!PrintsToFile(printer)) {
+          PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
+          return;
+        }
+        const std::string path = ToStdString(printer.outputFileName());
+        const std::string reason =
+            PrintToFile(printer, [&lines](QPrinter& file) { return PaintPrintout(file, lines); });
+        if (reason.empty()) return;
+        dialogs_.Show(
+            DialogKind::Information, TapeSaveFailedMessage(path, reason), DialogButtons::Ok,
+            DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
       });
     });
   });

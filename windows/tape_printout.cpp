@@ -2,7 +2,7 @@
 #include "windows/tape_printout.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -10,25 +10,30 @@
 
 namespace tarvenock {
 
-void PaintPrintout(QPrinter& printer, const std::vector<std::string>& lines) {
+bool PaintPrintout(QPrinter& printer, const std::vector<PrintoutLine>& lines) {
   QPainter painter;
-  if (!painter.begin(&printer)) return;  // the printer reports its own failure
+  if (!painter.begin(&printer)) return false;  // the printer reports its own failure
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::Monospace);
   font.setPointSize(11);
   painter.setFont(QFont(font, painter.device()));
-  const QFontMetrics metrics = painter.fontMetrics();
-  const QRect page = painter.viewport();
-  int y = metrics.ascent();
-  for (const std::string& line : lines) {
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const QRectF page = painter.viewport();
+  const std::vector<PrintoutLine> printed = PrintedLines(
+      lines, page.width(),
+      [&metrics](std::string_view text) { return metrics.horizontalAdvance(ToQString(text)); });
+  qreal y = metrics.ascent();
+  for (const PrintoutLine& line : printed) {
     if (y + metrics.descent() > page.height()) {
       printer.newPage();
       y = metrics.ascent();
     }
-    painter.drawText(0, y, ToQString(line));
+    const QString text = ToQString(line.text);
+    const qreal x = line.alignRight ? page.width() - metrics.horizontalAdvance(text) : 0;
+    painter.drawText(QPointF(x, y), text);
     y += metrics.lineSpacing();
   }
-  painter.end();
+  return painter.end();
 }
 
 }  // namespace tarvenock

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Paints the printout's lines (PrintoutLines) on a printer in a fixed-width font, so that the
-// tape's right-aligned lines stay aligned; a new page starts when one is full.
+// Paints the printout's lines (PrintoutLines) on a printer in a fixed-width font: each tape line
+// at the right margin on its own, a line wider than the page broken by PrintedLines, a new page
+// when one is full.
 
-#include <string>
 #include <vector>
+
+#include "tape/printout_lines.h"
 
 class QPrinter;
 
 namespace tarvenock {
 
-void PaintPrintout(QPrinter& printer, const std::vector<std::string>& lines);
+// True when the painting began and ended well (QPainter::begin and end).
+bool PaintPrintout(QPrinter& printer, const std::vector<PrintoutLine>& lines);
 
 }  // namespace tarvenock

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/utf8.h"
 #include "hours/decimal_separator.h"
 #include "tape/memory_tape.h"
+#include "tape/printout_lines.h"
 
 namespace tarvenock {
 namespace {
@@ -125,15 +127,61 @@ TEST(TapeAsText, HoldsTheCountedLinesOfTheTapeEachEnded) {
   EXPECT_EQ(TapeAs(TapeFormat::Text, {kRule, "\u00F72"}), kRule + "\n\u00F72\n");
 }
 
-TEST(PrintoutLines, AlignTheTapeOnTheRightAndShowOnlyWhatIsShown) {
+TEST(PrintoutLines, PutEachTapeLineAtTheRightAndShowOnlyWhatIsShown) {
+  using Lines = std::vector<PrintoutLine>;
   EXPECT_EQ(PrintoutLines("December 22, 2026", {"7h30", "+1h45", kRule, "9h15"}, "", ""),
-            (std::vector<std::string>{"December 22, 2026", "", "     7h30", "    +1h45", kRule,
-                                      "     9h15"}));
+            (Lines{{"December 22, 2026"},
+                   {},
+                   {"7h30", true},
+                   {"+1h45", true},
+                   {kRule, true},
+                   {"9h15", true}}));
   EXPECT_EQ(
       PrintoutLines("d", {"7h30", "+"}, "7h30", " -27h30"),
-      (std::vector<std::string>{"d", "", "7h30", "   +", "", "Subtotal: 7h30", "Gap: -27h30"}));
-  EXPECT_EQ(PrintoutLines("d", {}, "", " -35h00"),
-            (std::vector<std::string>{"d", "", "", "Gap: -35h00"}));
+      (Lines{{"d"}, {}, {"7h30", true}, {"+", true}, {}, {"Subtotal: 7h30"}, {"Gap: -27h30"}}));
+  EXPECT_EQ(PrintoutLines("d", {}, "", " -35h00"), (Lines{{"d"}, {}, {}, {"Gap: -35h00"}}));
+}
+
+// A line wider than the page used to widen every other line to it, which pushed the short ones
+// off the page and cut the long one.
+TEST(PrintedLines, BreakOnlyWhatIsWiderThanThePageAndCutNothing) {
+  using Lines = std::vector<PrintoutLine>;
+  // Ten units a character, the mark as wide as one.
+  const TextWidth measure = [](std::string_view text) {
+    return 10.0 * static_cast<double>(utf8::Length(text));
+  };
+  const std::string digits150 = std::string(75, '1') + std::string(75, '2');
+  const Lines printed = PrintedLines(
+      {{"d"}, {"7h30", true}, {"+" + digits150, true}, {"9h15", true}, {}}, 400, measure);
+  ASSERT_GE(printed.size(), 3u);
+  EXPECT_EQ(printed[0], (PrintoutLine{"d"}));
+  EXPECT_EQ(printed[1], (PrintoutLine{"7h30", true}));
+  EXPECT_EQ(printed.back(), (PrintoutLine{}));
+  EXPECT_EQ(printed[printed.size() - 2], (PrintoutLine{"9h15", true}));
+  // The long line: 40 characters, then the mark and 39 more each time, all at the right.
+  std::string joined;
+  const Lines broken(printed.begin() + 2, printed.end() - 2);
+  ASSERT_EQ(broken.size(), 4u);
+  for (std::size_t i = 0; i < broken.size(); ++i) {
+    EXPECT_TRUE(broken[i].alignRight);
+    EXPECT_LE(measure(broken[i].text), 400);
+    const std::string_view text = broken[i].text;
+    if (i == 0) {
+      EXPECT_EQ(utf8::Length(text), 40u);
+      joined += text;
+    } else {
+      ASSERT_TRUE(text.starts_with(kContinuationMark)) << text;
+      joined += text.substr(kContinuationMark.size());
+    }
+  }
+  EXPECT_EQ(joined, "+" + digits150);
+
+  // Breaks fall between code points, and a page narrower than one character still shows each.
+  const Lines narrow = PrintedLines({{"÷"
+                                      "12",
+                                      true}},
+                                    5, measure);
+  EXPECT_EQ(narrow, (Lines{{"÷", true}, {"…1", true}, {"…2", true}}));
 }
 
 }  // namespace

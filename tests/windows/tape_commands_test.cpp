@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's commands in the window: saving it as text and CSV through the save dialog (scripted
-// here), a save that fails, copying, printing to a PDF file, the menus that hold the commands, and
-// their shortcuts pressed on the tape, which must run the commands and never reach the tape.
+// here), a save that fails, copying, printing to a PDF file (and one that does not fit), the menus
+// that hold the commands, and their shortcuts pressed on the tape, which must run the commands and
+// never reach the tape.
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,10 +19,14 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tape/tape_export.h"
 #include "tests/windows/window_fixture.h"
@@ -197,6 +203,44 @@ class TapeCommandsTest : public QObject {
     }
     QCOMPARE(pages, std::size_t{1});
     QVERIFY(f.dialogs.shown().empty());
+  }
+
+  // A PDF printed over a good one on a full file system used to be cut short in place, with no
+  // word: the old file stays whole and the save failure message tells why.
+  void aPrintThatDoesNotFitLeavesTheOldFileAndSaysWhy() {
+    WindowFixture f;
+    const std::filesystem::path small = f.dir.path() / "small";
+    std::filesystem::create_directory(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      QSKIP("cannot mount a small file system here");
+    }
+    const auto unmount = qScopeGuard([&small] { umount2(small.c_str(), MNT_DETACH); });
+    const std::string old = "%PDF-1.4\n" + std::string(8000, 'x') + "\n%%EOF\n";
+    const std::string pdfPath = (small / "tape.pdf").string();
+    WriteFile(pdfPath, old);
+    WriteFile((small / "filler").string(), std::string(4096, 'f'));
+    QCOMPARE(ReadFile(pdfPath), old);
+
+    ScriptedOutputs outputs;
+    outputs.pdfPath = pdfPath;
+    f.Open().UseTapeOutputs(outputs);
+    TypeWeek(f);
+    QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(outputs.previews, 1);
+    QVERIFY(ReadFile(pdfPath) == old);
+    const auto& shown = f.dialogs.shown();
+    QCOMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(shown[0].kind, DialogKind::Information);
+    QCOMPARE(Text(shown[0]),
+             ToQString("Can't save the tape in " + pdfPath + " :\r\nNo space left on device."));
+    QCOMPARE(AskedPosition(shown[0]),
+             QPoint(f.window->WindowLeft() + 60, f.window->WindowTop() + 43));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(small)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (std::vector<std::string>{"filler", "tape.pdf"}));
   }
 
   // Ctrl+S, Ctrl+Shift+C and Ctrl+P used to reach the tape as control characters, which it
