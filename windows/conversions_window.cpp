@@ -22,6 +22,8 @@ TFormConv::TFormConv(const WindowContext& context)
   converti_ = ToolField(this, "Converti", QStringLiteral("Result"), QRect(14, 77, 85, 21));
   converti_->setReadOnly(true);
   converti_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  // A read-only line edit's own menu, Copy and Select All: the result can be copied by mouse.
+  converti_->setContextMenuPolicy(Qt::DefaultContextMenu);
 
   bitFermer_ = new GlyphButton(this, "bitFermer", Glyph::Close, QStringLiteral("Close the dialog"),
                                QPoint(116, 83));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/keystrokes.h"
 
+#include <QKeySequence>
 #include <QString>
 
 #include "tape/keys.h"
@@ -50,6 +51,24 @@ QKeyEvent KeyEventFor(char32_t key, Qt::KeyboardModifiers modifiers) {
       break;
   }
   return QKeyEvent(QEvent::KeyPress, code, modifiers, QString::fromUcs4(&key, 1));
+}
+
+EditShortcut EditShortcutOf(const QKeyEvent& event) {
+  static constexpr struct {
+    QKeySequence::StandardKey key;
+    EditShortcut shortcut;
+  } kShortcuts[] = {
+      {QKeySequence::Copy, EditShortcut::Copy},
+      {QKeySequence::Cut, EditShortcut::Cut},
+      {QKeySequence::Paste, EditShortcut::Paste},
+      {QKeySequence::SelectAll, EditShortcut::SelectAll},
+      {QKeySequence::Undo, EditShortcut::Undo},
+      {QKeySequence::Redo, EditShortcut::Redo},
+  };
+  for (const auto& entry : kShortcuts) {
+    if (event.matches(entry.key)) return entry.shortcut;
+  }
+  return EditShortcut::None;
 }
 
 }  // namespace tarvenock

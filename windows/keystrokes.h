@@ -15,4 +15,11 @@ std::optional<char32_t> KeystrokeOf(const QKeyEvent& event);
 // A key press that types key, as if that key had been pressed with the given modifiers.
 QKeyEvent KeyEventFor(char32_t key, Qt::KeyboardModifiers modifiers);
 
+// The edit shortcuts as the platform binds them (Ctrl+C and Ctrl+Insert copy, Ctrl+V and
+// Shift+Insert paste, Ctrl+X and Shift+Delete cut, Ctrl+A selects all, Ctrl+Z undoes...). They act
+// on a field's text and the clipboard: whatever text their event carries (X gives Ctrl+C the
+// control character 3), they type no character and never reach a key filter.
+enum class EditShortcut { None, Copy, Cut, Paste, SelectAll, Undo, Redo };
+EditShortcut EditShortcutOf(const QKeyEvent& event);
+
 }  // namespace tarvenock

@@ -279,10 +279,26 @@ bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
 }
 
 bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
-  // Ctrl+V and Shift+Insert paste, which types the clipboard's text through TapeKey.
-  if (control == donnees_ && event->matches(QKeySequence::Paste)) {
-    donnees_->paste();
-    return true;
+  if (control == donnees_) {
+    switch (EditShortcutOf(*event)) {
+      case EditShortcut::Paste:  // types the clipboard's text through TapeKey
+        donnees_->paste();
+        return true;
+      case EditShortcut::Copy:  // with nothing selected, nothing
+        donnees_->copy();
+        return true;
+      case EditShortcut::SelectAll:
+        donnees_->selectAll();
+        return true;
+      // The tape's lines change only through its keys: a cut would remove them behind the
+      // engine's back, and its one-step undo is Escape.
+      case EditShortcut::Cut:
+      case EditShortcut::Undo:
+      case EditShortcut::Redo:
+        return true;
+      case EditShortcut::None:
+        break;
+    }
   }
   const std::optional<char32_t> typed = KeystrokeOf(*event);
   if (!typed) return false;

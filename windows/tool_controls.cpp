@@ -3,6 +3,8 @@
 
 #include <QToolTip>
 
+#include "windows/filtered_field.h"
+
 namespace tarvenock {
 
 QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoint place) {
@@ -24,7 +26,7 @@ QFrame* ToolBevel(QWidget* parent, const char* name, QRect place) {
 }
 
 QLineEdit* ToolField(QWidget* parent, const char* name, const QString& spokenName, QRect place) {
-  auto* field = new QLineEdit(parent);
+  auto* field = new FilteredField(parent);
   field->setObjectName(QString::fromLatin1(name));
   field->setAccessibleName(spokenName);
   field->setGeometry(place);

@@ -15,7 +15,7 @@ QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoi
 // A sunken frame around a group of fields.
 QFrame* ToolBevel(QWidget* parent, const char* name, QRect place);
 
-// A single-line field; spokenName is what a screen reader says for it.
+// A single-line field (a FilteredField); spokenName is what a screen reader says for it.
 QLineEdit* ToolField(QWidget* parent, const char* name, const QString& spokenName, QRect place);
 
 }  // namespace tarvenock

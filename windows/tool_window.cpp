@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "tape/keys.h"
+#include "windows/filtered_field.h"
 #include "windows/fixed_frame.h"
 #include "windows/focus_leave.h"
 #include "windows/keystrokes.h"
@@ -64,6 +65,23 @@ void ToolWindow::WatchLeaving(QWidget* field, std::function<void()> left) {
 void ToolWindow::WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler) {
   keyHandlers_.insert(field, std::move(handler));
   field->installEventFilter(this);
+  if (auto* filtered = qobject_cast<FilteredField*>(field)) {
+    connect(filtered, &FilteredField::textArrived, this, &ToolWindow::TypeArrivedText);
+  }
+}
+
+void ToolWindow::TypeArrivedText(const QString& text) {
+  const std::u32string keys = PastedKeys(text.toStdU32String());
+  const PasteDialogs::Paste paste(pasteDialogs_);
+  for (const char32_t key : keys) {
+    // The control a user would be typing into: the field at first, then wherever Enter or a
+    // message has put the focus in this window.
+    QWidget* target = focusWidget();
+    if (target == nullptr || !isVisible()) break;
+    QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    if (paste.Stopped()) break;
+  }
 }
 
 int ToolWindow::Left() const { return FrameCorner(*this).x(); }
@@ -75,6 +93,7 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto handler = keyHandlers_.constFind(watched);
   if (handler == keyHandlers_.constEnd()) return QDialog::eventFilter(watched, event);
   auto* keyEvent = static_cast<QKeyEvent*>(event);
+  if (EditShortcutOf(*keyEvent) != EditShortcut::None) return false;
   const std::optional<char32_t> keystroke = KeystrokeOf(*keyEvent);
   if (!keystroke) return false;
   char32_t typed = *keystroke;

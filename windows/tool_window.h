@@ -20,6 +20,7 @@
 
 #include "windows/default_buttons.h"
 #include "windows/guarded.h"
+#include "windows/paste_keys.h"
 #include "windows/window_context.h"
 
 class QAbstractButton;
@@ -49,19 +50,21 @@ class ToolWindow : public QDialog {
 
  protected:
   // This window's message dialogs: the context's, noting that the box shown is this window's own
-  // (coming back from it is not an activation).
-  MessageDialogs& dialogs() { return ownDialogs_; }
+  // (coming back from it is not an activation), under the rule of a paste while one is typed.
+  MessageDialogs& dialogs() { return pasteDialogs_; }
   // Runs a handler behind the error guard; true when it ran to its end.
   template <class Handler>
   bool Guard(Handler&& handler) {
-    return Guarded(ownDialogs_, std::forward<Handler>(handler));
+    return Guarded(pasteDialogs_, std::forward<Handler>(handler));
   }
   // Calls left() when the focus moves from field to another control of this window.
   void WatchLeaving(QWidget* field, std::function<void()> left);
   // Passes every character typed in field through handler, behind the error guard, before the
   // field sees it: the field then types what comes back (keys::kNone: nothing). Escape never
   // reaches a field of a window with a cancel button (the button takes it when it is enabled);
-  // in a window without one it is a character like any other. Ctrl+Enter types a line feed.
+  // in a window without one it is a character like any other. Ctrl+Enter types a line feed. The
+  // edit shortcuts are the field's own (FilteredField): what a FilteredField is pasted, or has
+  // dropped on it, is typed key by key as if typed, with the messages of a paste on the tape.
   void WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler);
   // The window's frame corner in screen pixels, where its messages are placed from.
   int Left() const;
@@ -91,10 +94,14 @@ class ToolWindow : public QDialog {
   };
 
   void FocusWindowChanged(QWindow* now);
+  // Types text into the focused control, key by key, until a message other than a refused
+  // character or the window's release ends it.
+  void TypeArrivedText(const QString& text);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   WindowContext context_;
   OwnDialogs ownDialogs_{*this};
+  PasteDialogs pasteDialogs_{ownDialogs_};
   DefaultButtons* buttons_ = nullptr;
   QList<FocusLeaveWatch*> watches_;
   QHash<QObject*, std::function<char32_t(char32_t)>> keyHandlers_;
