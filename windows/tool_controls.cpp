@@ -3,12 +3,15 @@
 
 #include <QToolTip>
 
+#include "windows/fonts.h"
+
 namespace tarvenock {
 
 QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoint place) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setAccessibleName(text.trimmed());
+  label->setFont(ToolCaptionFont());
   label->move(place);
   label->adjustSize();
   return label;
