@@ -2,6 +2,7 @@
 #include "windows/about_box.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -11,6 +12,9 @@
 
 namespace tarvenock {
 namespace {
+
+// The clear space between a text and the panel's frame.
+constexpr int kTextMargin = 3;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
                  bool wrap = false) {
@@ -50,7 +54,17 @@ TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std:
 
   AddLabel(panel, "ProductName", QStringLiteral("Product : Tarvenock"), QRect(72, 16, 0, 0));
   AddLabel(panel, "Version", QStringLiteral("Version : 2.0"), QRect(72, 32, 0, 0));
-  AddLabel(panel, "Label2", QStringLiteral("Executable : Quorvane.exe"), QRect(72, 48, 0, 0));
+  // The program's own file, whatever it is called here. A name too long for the panel is
+  // shortened in its middle; the tooltip and a screen reader give it whole.
+  const QString executable = QStringLiteral("Executable : ") +
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  QLabel* label2 = AddLabel(panel, "Label2", executable, QRect(72, 48, 0, 0));
+  const int room = panel->contentsRect().right() - kTextMargin - label2->x();
+  if (label2->width() > room) {
+    label2->setText(label2->fontMetrics().elidedText(executable, Qt::ElideMiddle, room));
+    label2->setToolTip(executable);
+    label2->adjustSize();
+  }
   AddLabel(panel, "Credit",
            QStringLiteral("Written by the Tarvenock developers for everyone who counts hours."),
            QRect(8, 84, 193, 26), true);

@@ -2,10 +2,16 @@
 #include "windows/help_viewer.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "windows/screen_pixels.h"
+#include "windows/window_place.h"
 
 namespace tarvenock {
 
@@ -19,7 +25,35 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  resize(520, 560);
+  resize(kSize);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  // The text leaves Escape to its window, which it closes as it closes a message box.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::PlaceBesideOwner() {
+  const QWidget* owner = parentWidget();
+  if (owner == nullptr) return;
+  const QRect ownerFrame = owner->frameGeometry();
+  const QRect area = owner->screen()->availableGeometry();
+  // Before the viewer has been on the screen its frame is not known: the owner's is the best guess.
+  const QSize margins = ownerFrame.size() - owner->size();
+  QSize frame = size() + margins;
+  if (frame.width() > area.width() || frame.height() > area.height()) {
+    resize(size().boundedTo(area.size() - margins));
+    frame = size() + margins;
+  }
+  QPoint corner(ownerFrame.right() + 1 + kGap, ownerFrame.top());
+  // Moved back onto the screen where the owner stands too near its right or bottom edge.
+  corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - frame.width())));
+  corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frame.height())));
+  PlaceFrame(*this, ToScreenPixels(corner));
 }
 
 void HelpViewer::ShowFile(const QString& path) {
@@ -45,6 +79,7 @@ void HelpViewer::ShowFile(const QString& path) {
     browser_->moveCursor(QTextCursor::Start);
     browser_->verticalScrollBar()->setValue(0);
   }
+  if (!isVisible()) PlaceBesideOwner();
   show();
   raise();
   activateWindow();

@@ -196,11 +196,14 @@ void TCalculette::AfterEngine() {
 
 void TCalculette::DescribeTape() {
   const int count = donnees_->LineCount();
-  donnees_->setAccessibleDescription(count == 0
-                                         ? QStringLiteral("empty")
-                                         : QStringLiteral("%1 lines, last %2")
-                                               .arg(count)
-                                               .arg(ToQString(donnees_->GetLine(count - 1))));
+  if (count == 0) {
+    donnees_->setAccessibleDescription(QStringLiteral("empty"));
+    return;
+  }
+  const QString lines =
+      count == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(count);
+  donnees_->setAccessibleDescription(
+      QStringLiteral("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
 }
 
 // ---- Gap switch and base-time box --------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QToolTip>
 
 #include "windows/filtered_field.h"
+#include "windows/fonts.h"
 
 namespace tarvenock {
 
@@ -11,6 +12,7 @@ QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoi
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setAccessibleName(text.trimmed());
+  label->setFont(ToolCaptionFont());
   label->move(place);
   label->adjustSize();
   return label;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): starts the program, checks where its windows stand
 # and what the window manager offers for them (the main window, the About box, a message box),
-# types a calculation and a new base time, answers the real message box, and ends with the Exit
+# opens the help and closes it with Escape, types a calculation and a new base time, answers the real message box, and ends with the Exit
 # button. Leaves a screenshot in the output folder
 # and the window's frame corner at closing in $E2E_WORK/position.
 set -euo pipefail
@@ -40,6 +40,27 @@ expect_not_offered "$about" "the About box" RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 xdotool windowfocus --sync "$about"
 xdotool key Return
 wait_for "the About box to close" window_count_is "About Tarvenock" 0
+xdotool windowfocus --sync "$main"
+
+# The help (F1): the viewer's frame stands right of the main window's, 8 pixels apart, at its top
+# (the screen has room for it there); Escape closes it.
+frame_width() {
+  local width extents left=0 right=0
+  width="$(xwininfo -id "$1" | awk '/^ *Width:/ { print $2 }')"
+  extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')"
+  if [[ -n "$extents" ]]; then
+    IFS=', ' read -r left right _ <<<"$extents"
+  fi
+  echo "$((width + left + right))"
+}
+xdotool key F1
+wait_for "the help viewer" window_count_is "Tarvenock Help" 1
+viewer="$(windows_named "Tarvenock Help")"
+wait_for "the help viewer's frame" window_ready "$viewer"
+expect_frame_corner "$viewer" "$((main_x + $(frame_width "$main") + 8)) $main_y" "the help viewer"
+xdotool windowfocus --sync "$viewer"
+xdotool key Escape
+wait_for "the help viewer to close" window_count_is "Tarvenock Help" 0
 xdotool windowfocus --sync "$main"
 
 # The calculation of the tape: 7h30 + 1h45 Enter.

@@ -79,35 +79,44 @@ class TapeKeyEditTest : public QObject {
   void everyKeyIsOneEdit_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("tape");  // after the key
+    QTest::addColumn<QString>("tape");         // after the key
+    QTest::addColumn<QString>("description");  // what a screen reader says of the tape then
 
     QTest::newRow("digit") << "7h3"
                            << "0"
-                           << "7h30";
+                           << "7h30"
+                           << "1 line, last 7h30";
     QTest::newRow("first operator") << "7h30"
                                     << "+"
-                                    << "7h30\n";
+                                    << "7h30\n"
+                                    << "1 line, last 7h30";
     QTest::newRow("second operator") << "7h30+1h45"
                                      << "-"
-                                     << "7h30\n+1h45\n";
+                                     << "7h30\n+1h45\n"
+                                     << "2 lines, last +1h45";
     QTest::newRow("enter with a result") << "7h30+1h45"
                                          << "\r"
-                                         << "7h30\n+1h45\n= –––––––\n9h15";
+                                         << "7h30\n+1h45\n= –––––––\n9h15"
+                                         << "4 lines, last 9h15";
     QTest::newRow("enter, nothing pending") << "7h30"
                                             << "\r"
-                                            << "7h30\n";
+                                            << "7h30\n"
+                                            << "1 line, last 7h30";
     QTest::newRow("escape") << "7h30+1h45\r"
                             << "\x1b"
-                            << "7h30\n+1h45\n= –––––––\n";
+                            << "7h30\n+1h45\n= –––––––\n"
+                            << "3 lines, last = –––––––";
     QTest::newRow("minus sign") << ""
                                 << "-"
-                                << "-";
+                                << "-"
+                                << "1 line, last -";
   }
 
   void everyKeyIsOneEdit() {
     QFETCH(QString, before);
     QFETCH(QString, key);
     QFETCH(QString, tape);
+    QFETCH(QString, description);
     WatchedWindow w;
     Keys(w.Tape(), before);
     w.changes->clear();
@@ -116,9 +125,7 @@ class TapeKeyEditTest : public QObject {
     QCOMPARE(w.Tape()->toPlainText(), tape);
     QCOMPARE(w.changes->count(), 1);
     QCOMPARE(w.Tape()->textCursor().position(), tape.size());
-    const int count = w.Tape()->LineCount();
-    QCOMPARE(w.Tape()->accessibleDescription(),
-             QString("%1 lines, last %2").arg(count).arg(ToQString(w.Tape()->GetLine(count - 1))));
+    QCOMPARE(w.Tape()->accessibleDescription(), description);
     QVERIFY(w.dialogs.shown().empty());
   }
 
@@ -131,7 +138,7 @@ class TapeKeyEditTest : public QObject {
 
     QTest::newRow("engine refusal") << "7h30+2\r"
                                     << "7h30\n"
-                                    << "1 lines, last 7h30";
+                                    << "1 line, last 7h30";
     QTest::newRow("error box") << "5/0\r"
                                << "5,00\n÷0,00\n"
                                << "2 lines, last ÷0,00";
@@ -167,7 +174,7 @@ class TapeKeyEditTest : public QObject {
     Keys(w.Tape(), "x");
     QCOMPARE(w.dialogs.seen.size(), std::size_t{1});
     QCOMPARE(w.dialogs.seen[0].text, QString("12"));
-    QCOMPARE(w.dialogs.seen[0].description, QString("1 lines, last 12"));
+    QCOMPARE(w.dialogs.seen[0].description, QString("1 line, last 12"));
     QCOMPARE(w.Tape()->toPlainText(), QString("12"));
   }
 };

@@ -279,6 +279,56 @@ class ToolkitTest : public QObject {
     QVERIFY(!g.window->helpViewer()->fileMissing());
   }
 
+  // The viewer stands right of the main window's frame, on the screen, tall enough for the help's
+  // list of topics; Escape closes it, and it opens beside the main window again.
+  void helpViewerOpensBesideTheMainWindowOnItsTopics() {
+    WindowFixture f;
+    f.window = std::make_unique<TCalculette>(f.dialogs, f.Ini(), ExeDirectory());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const QRect area = f.window->screen()->availableGeometry();
+    for (const QPoint mainCorner : {area.topLeft(), area.topRight() - QPoint(200, -30)}) {
+      f.window->move(mainCorner);
+      QTest::keyClick(f.Tape(), Qt::Key_F1);
+      HelpViewer* viewer = f.window->helpViewer();
+      QVERIFY(viewer != nullptr);
+      QTRY_VERIFY(viewer->isVisible());
+      const QRect main = f.window->frameGeometry();
+      const QRect help = viewer->frameGeometry();
+      QVERIFY2(
+          area.contains(help),
+          qPrintable(QString("the viewer leaves the screen at %1,%2").arg(help.x()).arg(help.y())));
+      QCOMPARE(help.top(), main.top());
+      if (mainCorner == area.topLeft()) {
+        QCOMPARE(help.left(), main.right() + 1 + HelpViewer::kGap);
+      } else {
+        QCOMPARE(help.right(), area.right());  // as near beside it as the screen allows
+      }
+      QTextBrowser* browser = viewer->browser();
+      QVERIFY(!browser->horizontalScrollBar()->isVisible());
+      for (const char* topic : {"Calculating on the tape", "Where the settings are kept"}) {
+        const QTextCursor found = browser->document()->find(QString::fromLatin1(topic));
+        QVERIFY2(!found.isNull(), topic);
+        QVERIFY2(browser->viewport()->rect().contains(browser->cursorRect(found)), topic);
+      }
+
+      QTest::keyClick(browser, Qt::Key_Escape);
+      QTRY_VERIFY(!viewer->isVisible());
+      QVERIFY(f.dialogs.shown().empty());
+    }
+  }
+
+  // The help tells where the settings file is for both kinds of copy.
+  void helpSaysWhereTheSettingsAre() {
+    HelpViewer viewer;
+    viewer.ShowFile(QString::fromStdString(ExeDirectory()) + "Quorvane.hlp");
+    const QString help = viewer.browser()->toPlainText().simplified();
+    QVERIFY(help.contains("keeps Quorvane.ini beside the program"));
+    QVERIFY(help.contains("$XDG_CONFIG_HOME/tarvenock/Quorvane.ini"));
+    QVERIFY(help.contains("~/.config/tarvenock/Quorvane.ini when XDG_CONFIG_HOME is not set"));
+    QVERIFY(!help.contains("Quorvane.ini beside the program:"));
+  }
+
   void aboutBoxesAreNewNonModalAndReleasedByOk() {
     WindowFixture f;
     f.window = std::make_unique<TCalculette>(f.dialogs, f.Ini(), ExeDirectory());
@@ -298,6 +348,17 @@ class ToolkitTest : public QObject {
     QCOMPARE(about->size(), QSize(309, 169));
     QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), QString("Product : Tarvenock"));
     QCOMPARE(about->findChild<QLabel*>("Version")->text(), QString("Version : 2.0"));
+    // The file this program runs from, not the name of another system's executable; shortened
+    // in its middle when the panel is too narrow for it, and said whole.
+    const auto* executable = about->findChild<QLabel*>("Label2");
+    const QString name("Executable : toolkit_test");
+    QCOMPARE(executable->accessibleName(), name);
+    if (executable->text() != name) {
+      QVERIFY2(executable->text().startsWith("Execut") && executable->text().endsWith("_test") &&
+                   executable->text().contains(QChar(0x2026)),
+               qPrintable(executable->text()));
+      QCOMPARE(executable->toolTip(), name);
+    }
     for (const char* name : {"Panel1", "ProgramIcon", "ProductName", "Version", "Label2", "bitOK",
                              "InfoVelt", "Image2"}) {
       QVERIFY2(!about->findChild<QWidget*>(name)->accessibleName().isEmpty(), name);
