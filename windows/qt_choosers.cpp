@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "windows/dialog_owner.h"
 #include "windows/palette_paint.h"
 #include "windows/platform_colour.h"
 #include "windows/tape_font_qt.h"
@@ -27,7 +28,7 @@ class FontColorButton : public QPushButton {
     connect(this, &QPushButton::clicked, this, [this] {
       QColorDialog dialog(ColorFromPlatform(color_), this);
       dialog.setOptions(QColorDialog::DontUseNativeDialog);
-      if (dialog.exec() != QDialog::Accepted) return;
+      if (RunModal(dialog) != QDialog::Accepted) return;
       color_ = PlatformFromColor(dialog.selectedColor());
       Show();
     });
@@ -45,7 +46,7 @@ class FontColorButton : public QPushButton {
 std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   QWidget* owner = owner_.data();
   const int ppi = owner != nullptr ? owner->logicalDpiY() : 96;
-  QDialog dialog(owner);
+  QDialog dialog(SpeakingFor::Window(owner));
   dialog.setObjectName(QStringLiteral("FontDialog1"));
   dialog.setWindowTitle(QStringLiteral("Font"));
   auto* layout = new QVBoxLayout(&dialog);
@@ -63,15 +64,15 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return TapeFontOf(fonts->currentFont(), color->color(), ppi);
 }
 
 std::optional<std::uint32_t> QtColorChooser::Pick(std::uint32_t start) {
-  QColorDialog dialog(ColorFromPlatform(start), owner_.data());
+  QColorDialog dialog(ColorFromPlatform(start), SpeakingFor::Window(owner_.data()));
   dialog.setObjectName(QStringLiteral("ColorDialog1"));
   dialog.setOptions(QColorDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return PlatformFromColor(dialog.selectedColor());
 }
 

@@ -27,25 +27,28 @@ click_on() {  # click_on CONTROL WINDOW: a click on a control found through the 
   xdotool mousemove --sync "$x" "$y" click 1
   pointer_away
 }
-# open_window KEYS TITLE VARIABLE: opens a window of the program with KEYS typed in the main window.
+# open_window TITLE KEY...: the keys typed in the main window open a window; prints its id.
 open_window() {
-  xdotool key --delay 300 $1
-  wait_for "the window '$2'" window_count_is "$2" 1
+  local title="$1"
+  shift
+  xdotool key --delay 300 "$@"
+  wait_for "the window '$title'" window_count_is "$title" 1
   local id
-  id="$(windows_named "$2")"
-  wait_for "the frame of '$2'" window_ready "$id"
-  wait_for "the keyboard in '$2'" keyboard_in "$id"
-  printf -v "$3" '%s' "$id"
+  id="$(windows_named "$title")"
+  wait_for "the frame of '$title'" window_ready "$id"
+  wait_for "the keyboard in '$title'" keyboard_in "$id"
+  echo "$id"
 }
-# A box of the program's, titled TITLE, answered with KEY; then the keyboard is in WINDOW.
-answer_box() {  # answer_box TITLE COUNT KEY WINDOW WHAT
+# A box of the program's, titled TITLE, has the keyboard and is answered with KEY; then the keyboard
+# is back in WINDOW (not checked without one: the next box takes it).
+answer_box() {  # answer_box TITLE COUNT KEY WINDOW|"" WHAT
   wait_for "$5" window_count_is "$1" "$2"
   local box
   box="$(windows_named "$1" | tail -1)"
   wait_for "the keyboard in $5" keyboard_in "$box"
   xdotool key "$3"
   wait_for "$5 to close" window_count_is "$1" $(($2 - 1))
-  wait_for "the keyboard back after $5" keyboard_in "$4"
+  [[ -z "$4" ]] || wait_for "the keyboard back after $5" keyboard_in "$4"
 }
 
 open_main_window
@@ -61,7 +64,7 @@ wait_for "the tape emptied" reads Tarvenock "Calculating tape" ""
 
 # Conversions on the empty tape: Enter asks for a value; then 7h30 Enter converts; Enter again
 # (the close button has the focus) releases the window, and the tape has the keyboard.
-open_window alt+v Conversions conversions
+conversions="$(open_window Conversions alt+v)"
 xdotool key Return
 answer_box Tarvenock 2 Return "$conversions" "the empty-input message"
 xdotool type --delay 40 7h30
@@ -76,7 +79,7 @@ xdotool key BackSpace
 
 # Durations: 8 and Tab is no clock time; the start field has the keyboard back and takes 8h, which
 # Tab completes. Its close button (132, 95, 35 x 25) releases the window.
-open_window alt+d "Duration of a work" duration
+duration="$(open_window "Duration of a work" alt+d)"
 xdotool type --delay 40 8
 xdotool key Tab
 answer_box Tarvenock 2 Return "$duration" "the clock-time message"
@@ -91,14 +94,14 @@ wait_for "4 on the tape" reads Tarvenock "Calculating tape" 4
 
 # Settings: each chooser cancelled, then answered with OK and No to "Save your settings ?". The
 # clicked box keeps the keyboard: Space on it runs its action again, which opens the chooser.
-open_window "alt+f s" Settings settings
+settings="$(open_window Settings alt+f s)"
 for chooser in "Calculating area...:Select Color" "Calculator's font...:Font"; do
   box="${chooser%%:*}"
   title="${chooser#*:}"
   click_on "$box" Settings
   answer_box "$title" 1 Escape "$settings" "the chooser of '$box' cancelled"
   xdotool key space
-  answer_box "$title" 1 Return "$settings" "the chooser of '$box' answered"
+  answer_box "$title" 1 Return "" "the chooser of '$box' answered"
   answer_box Confirm 1 Escape "$settings" "'Save your settings ?' after '$box'"
   xdotool key space
   answer_box "$title" 1 Escape "$settings" "the chooser of '$box' opened with Space"

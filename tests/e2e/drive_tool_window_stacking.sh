@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs inside the virtual X server (see lib.sh): the conversions and duration windows stay above the
-# main window and the settings window, whichever opens or comes to the front later: Conversions,
-# then File > Settings...; Durations and a duration sent to the tape, which brings the main window to
-# the front; then a click on the settings window.
+# Runs inside the virtual X server (see lib.sh): the conversions and duration windows stay above
+# the main window and the settings window, whichever opens or comes to the front later:
+# Conversions, then File > Settings...; Durations and a duration sent to the tape, which brings the
+# main window to the front (the settings window that it owns stays above it too); then a click on
+# the settings window.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -34,28 +35,31 @@ stands_above() {  # stands_above UPPER LOWER...: whether UPPER stands above each
     [[ -n "$below" && "$below" -lt "$upper" ]] || return 1
   done
 }
-open_window() {  # open_window KEYS TITLE VARIABLE: KEYS typed in the main window open it
+# open_window TITLE KEY...: the keys typed in the main window open a window; prints its id.
+open_window() {
+  local title="$1"
+  shift
   xdotool windowfocus --sync "$main"
   sleep 0.3
-  xdotool key --delay 300 $1
-  wait_for "the window '$2'" window_count_is "$2" 1
+  xdotool key --delay 300 "$@"
+  wait_for "the window '$title'" window_count_is "$title" 1
   local id
-  id="$(windows_named "$2")"
-  wait_for "the frame of '$2'" window_ready "$id"
-  wait_for "the keyboard in '$2'" keyboard_in "$id"
-  printf -v "$3" '%s' "$id"
+  id="$(windows_named "$title")"
+  wait_for "the frame of '$title'" window_ready "$id"
+  wait_for "the keyboard in '$title'" keyboard_in "$id"
+  echo "$id"
 }
 
 open_main_window
 
-open_window alt+v Conversions conversions
-open_window "alt+f s" Settings settings
+conversions="$(open_window Conversions alt+v)"
+settings="$(open_window Settings alt+f s)"
 wait_for "the conversions window above the settings window" \
   stands_above "$conversions" "$settings" "$main"
 
 # A night shift's duration sent to the tape: the main window comes to the front and has the
-# keyboard, below both tool windows.
-open_window alt+d "Duration of a work" duration
+# keyboard, below both tool windows and the settings window that it owns.
+duration="$(open_window "Duration of a work" alt+d)"
 xdotool type --delay 40 '22h00'
 xdotool key --delay 40 Return
 xdotool type --delay 40 '6h00'
@@ -70,6 +74,8 @@ wait_for "the duration window above the main window after Send" \
   stands_above "$duration" "$main" "$settings"
 wait_for "the conversions window above the main window after Send" \
   stands_above "$conversions" "$main" "$settings"
+wait_for "the settings window above the main window that owns it after Send" \
+  stands_above "$settings" "$main"
 
 # A click on a page tab of the settings window brings it to the front, still below both.
 read -r x y <<<"$(a11y where Settings "Formats ")"
