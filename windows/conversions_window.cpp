@@ -9,12 +9,14 @@
 #include "tape/keystroke_filters.h"
 #include "windows/glyph_button.h"
 #include "windows/qt_text.h"
+#include "windows/stacking_order.h"
 #include "windows/tool_controls.h"
 
 namespace tarvenock {
 
 TFormConv::TFormConv(const WindowContext& context)
     : ToolWindow(context, "FormConv", QStringLiteral("Conversions"), kClientSize) {
+  KeepInStack(*this, StackTier::AboveProgram);
   ToolBevel(this, "Bevel1", QRect(4, 4, 105, 105));
   ToolCaption(this, "Label1", QStringLiteral("Convert :"), QPoint(16, 12));
   toConvert_ = ToolField(this, "ToConvert", QStringLiteral("Convert"), QRect(14, 29, 85, 21));

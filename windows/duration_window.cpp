@@ -9,6 +9,7 @@
 #include "tape/keystroke_filters.h"
 #include "windows/glyph_button.h"
 #include "windows/qt_text.h"
+#include "windows/stacking_order.h"
 #include "windows/tool_controls.h"
 
 namespace tarvenock {
@@ -20,6 +21,7 @@ const QString kClockHint = QStringLiteral("Enter a '24-hours' format hours and m
 
 TFormDuree::TFormDuree(const WindowContext& context)
     : ToolWindow(context, "FormDuree", QStringLiteral("Duration of a work"), kClientSize) {
+  KeepInStack(*this, StackTier::AboveProgram);
   ToolBevel(this, "Bevel1", QRect(4, 4, 119, 117));
   ToolCaption(this, "Label1", QStringLiteral("Start : "), QPoint(13, 9));
   ToolCaption(this, "Label2", QStringLiteral("End :"), QPoint(73, 8));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/message_boxes.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
+#include "windows/dialog_owner.h"
 #include "windows/fixed_frame.h"
 #include "windows/qt_text.h"
 #include "windows/screen_pixels.h"
@@ -46,10 +46,8 @@ void PlacedMessageBox::showEvent(QShowEvent* event) {
 
 int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
                            DialogPosition position) {
-  // A box stays in front of the window it speaks for, which gets the focus back when it closes:
-  // the active window (a tool window's own message), else the owner.
-  QWidget* active = QApplication::activeWindow();
-  PlacedMessageBox box(active != nullptr ? active : owner_.data());
+  // A box stays in front of the window it speaks for, which gets the keyboard back when it closes.
+  PlacedMessageBox box(SpeakingFor::Window(owner_.data()));
   box.setWindowTitle(DialogCaption(kind));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToDisplayText(text));
@@ -77,7 +75,7 @@ int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons
     box.setEscapeButton(QMessageBox::Ok);
   }
   box.SetPlacement(position);
-  box.exec();
+  RunModal(box);
   if (buttons == DialogButtons::Ok) return kDialogOk;
   return box.clickedButton() == box.button(QMessageBox::Yes) ? kDialogYes : kDialogNo;
 }

@@ -33,8 +33,8 @@ class PlacedMessageBox : public QMessageBox {
 // (Escape and the close box say No).
 class QtMessageDialogs : public MessageDialogs {
  public:
-  // owner: the window the boxes stay in front of when no window of the program is active (may be
-  // null); otherwise each box stays in front of the active window.
+  // owner: the window the boxes stay in front of when they speak for no window (SpeakingFor) and
+  // no window of the program is active (may be null).
   explicit QtMessageDialogs(QWidget* owner = nullptr) : owner_(owner) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
 

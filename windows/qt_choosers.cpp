@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "windows/dialog_owner.h"
 #include "windows/palette_paint.h"
 #include "windows/platform_colour.h"
 #include "windows/qt_text.h"
@@ -29,7 +30,7 @@ class FontColorButton : public QPushButton {
     connect(this, &QPushButton::clicked, this, [this] {
       QColorDialog dialog(ColorFromPlatform(color_), this);
       dialog.setOptions(QColorDialog::DontUseNativeDialog);
-      if (dialog.exec() != QDialog::Accepted) return;
+      if (RunModal(dialog) != QDialog::Accepted) return;
       color_ = PlatformFromColor(dialog.selectedColor());
       Show();
     });
@@ -59,7 +60,7 @@ QFont ShownFont(const TapeFont& start, const QFont& base) {
 std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   QWidget* owner = owner_.data();
   const int ppi = owner != nullptr ? owner->logicalDpiY() : 96;
-  QDialog dialog(owner);
+  QDialog dialog(SpeakingFor::Window(owner));
   dialog.setObjectName(QStringLiteral("FontDialog1"));
   dialog.setWindowTitle(QStringLiteral("Font"));
   auto* layout = new QVBoxLayout(&dialog);
@@ -78,7 +79,7 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QFont picked = fonts->currentFont();
   TapeFont chosen = TapeFontOf(picked, color->color(), ppi);
   // The face that the tape shows keeps the name it was asked by ("Arial" stays "Arial").
@@ -88,10 +89,10 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
 }
 
 std::optional<std::uint32_t> QtColorChooser::Pick(std::uint32_t start) {
-  QColorDialog dialog(ColorFromPlatform(start), owner_.data());
+  QColorDialog dialog(ColorFromPlatform(start), SpeakingFor::Window(owner_.data()));
   dialog.setObjectName(QStringLiteral("ColorDialog1"));
   dialog.setOptions(QColorDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return PlatformFromColor(dialog.selectedColor());
 }
 

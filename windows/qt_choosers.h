@@ -2,7 +2,9 @@
 #pragma once
 
 // The choosers on Qt's own dialogs. QFontDialog has no colour: the font chooser shows it as a
-// widget in a small dialog of ours, beside a colour button with its own QColorDialog.
+// widget in a small dialog of ours, beside a colour button with its own QColorDialog. A chooser
+// belongs to the window it is run for (SpeakingFor: the settings window whose box was clicked),
+// else to its owner, the main window.
 
 #include <QPointer>
 #include <QWidget>

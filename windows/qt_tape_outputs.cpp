@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "windows/dialog_owner.h"
 #include "windows/qt_text.h"
 
 namespace tarvenock {
@@ -36,7 +37,8 @@ std::optional<TapeSaveChoice> QtTapeOutputs::AskSavePath() {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
     dialog.setDefaultSuffix(f == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
   });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const bool chosen = RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  if (!chosen) return std::nullopt;
   const QString path = dialog.selectedFiles().constFirst();
   return TapeSaveChoice{ToStdString(path), FormatOf(path, dialog.selectedNameFilter())};
 }
@@ -49,7 +51,7 @@ void QtTapeOutputs::PrintPreview(const std::function<void(QPrinter&)>& paint) {
   preview.setWindowTitle(QStringLiteral("Print tape"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&paint](QPrinter* target) { paint(*target); });
-  preview.exec();
+  RunModal(preview);
 }
 
 }  // namespace tarvenock

@@ -14,6 +14,7 @@
 #include "windows/focus_leave.h"
 #include "windows/keystrokes.h"
 #include "windows/program_icon.h"
+#include "windows/stacking_order.h"
 #include "windows/window_place.h"
 
 namespace tarvenock {
@@ -32,6 +33,7 @@ ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, con
   setModal(false);
   setSizeGripEnabled(false);
   setAttribute(Qt::WA_DeleteOnClose);
+  KeepInStack(*this, StackTier::AboveOwner);
   focusWindowWatch_ =
       connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolWindow::FocusWindowChanged);
 }
@@ -54,8 +56,14 @@ void ToolWindow::ShowInFront() {
 }
 
 void ToolWindow::Release() {
+  HandKeyboardBack();
   hide();
   deleteLater();
+}
+
+void ToolWindow::HandKeyboardBack() {
+  // Without a window manager X would give the input focus to the root window.
+  if (isActiveWindow() && context_.mainWindow->isVisible()) context_.mainWindow->activateWindow();
 }
 
 void ToolWindow::WatchLeaving(QWidget* field, std::function<void()> left) {
@@ -135,6 +143,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
   Guard([this] { FormClose(); });
+  HandKeyboardBack();
   event->accept();  // WA_DeleteOnClose releases the window
 }
 

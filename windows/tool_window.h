@@ -3,10 +3,10 @@
 
 // The base of the windows that a command of the main window creates anew at every use (the
 // conversions, duration and settings windows, the About box): owned by the main window and kept
-// in front of it (a transient window, not one on top of every program), a fixed client size, the
-// program icon, a place at an offset from the main window's frame corner, default and cancel
-// buttons, and the error guard. Not modal. Closing it with its close box runs FormClose and then
-// releases it, so that opening and closing it all day leaves nothing behind.
+// in front of it (a transient window, and KeepInStack; not one on top of every program), a fixed
+// client size, the program icon, a place at an offset from the main window's frame corner, default
+// and cancel buttons, and the error guard. Not modal. Closing it with its close box runs FormClose
+// and then releases it, so that opening and closing it all day leaves nothing behind.
 //
 // QDialog's own keys are undone: Escape does not hide the window and no button is auto-default;
 // Enter and Escape do only what the window's DefaultButtons say.
@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "windows/default_buttons.h"
+#include "windows/dialog_owner.h"
 #include "windows/guarded.h"
 #include "windows/paste_keys.h"
 #include "windows/window_context.h"
@@ -45,16 +46,19 @@ class ToolWindow : public QDialog {
   void PlaceBesideMainWindow(QPoint offset);
   // Shows the window not modal, in front, as the active window.
   void ShowInFront();
-  // Hides the window and destroys it once the current event has been handled.
+  // Hides the window and destroys it once the current event has been handled. When it had the
+  // keyboard, the main window gets it.
   void Release();
 
  protected:
   // This window's message dialogs: the context's, noting that the box shown is this window's own
   // (coming back from it is not an activation), under the rule of a paste while one is typed.
   MessageDialogs& dialogs() { return pasteDialogs_; }
-  // Runs a handler behind the error guard; true when it ran to its end.
+  // Runs a handler behind the error guard; true when it ran to its end. The boxes and choosers
+  // that it shows belong to this window.
   template <class Handler>
   bool Guard(Handler&& handler) {
+    const SpeakingFor speaking(this);
     return Guarded(pasteDialogs_, std::forward<Handler>(handler));
   }
   // Calls left() when the focus moves from field to another control of this window.
@@ -97,6 +101,8 @@ class ToolWindow : public QDialog {
   // Types text into the focused control, key by key, until a message other than a refused
   // character or the window's release ends it.
   void TypeArrivedText(const QString& text);
+  // Before the window goes: the keyboard to the main window, if this one has it.
+  void HandKeyboardBack();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   WindowContext context_;

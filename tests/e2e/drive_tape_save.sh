@@ -7,8 +7,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 file_exists() { [[ -s "$1" ]]; }
+keyboard_in() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
 
-# Saves through the dialog that the last key opened: types PATH into its file name box.
+# Saves through the dialog that the last key opened: types PATH into its file name box. The main
+# window has the keyboard back once the dialog has closed.
 save_as() {
   wait_for "the save dialog" window_count_is "Save tape as" 1
   local dialog
@@ -22,6 +24,7 @@ save_as() {
   xdotool key Return
   wait_for "the save dialog to close" window_count_is "Save tape as" 0
   wait_for "$1" file_exists "$1"
+  wait_for "the keyboard back in the main window after saving $1" keyboard_in "$main"
 }
 
 open_main_window
