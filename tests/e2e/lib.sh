@@ -80,8 +80,13 @@ e2e_settings() { printf '%s\n' "$1" >"$E2E_WORK/Quorvane.ini"; }
 # Runs DRIVE_SCRIPT in a fresh virtual X server of its own, under openbox in that mode, with a
 # private session bus (and the accessibility bus it starts on demand). The server, the window
 # manager and the bus end with it, whatever happens.
+# (Its standard error is filtered in a pipe, not a process substitution, so that all of it has
+# been written when the function returns.)
 e2e_in_display() {
-  bash "$E2E_LIB" --in-display "$1" 2> >(grep -v "Failed to set fd limit" >&2)
+  local status
+  { bash "$E2E_LIB" --in-display "$1" 2>&1 1>&3 3>&- | sed -u '/Failed to set fd limit/d' >&2 3>&-
+    status="${PIPESTATUS[0]}"; } 3>&1 || true
+  return "$status"
 }
 
 # The value of a key in the settings file, as written.
