@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A virtual X server of the caller's own. Xvfb picks a free display number itself (-displayfd: it
-# takes the first number whose lock and sockets it can claim, which no other server can take at the
+# takes the first number whose sockets it can bind, which no other server can bind at the
 # same time) and says it once it accepts connections; the server only lets in the clients that hold
 # its cookie, so that no client of another test can reach it by mistake, nor ours another test's.
 # It never resets: by default an X server resets when its last client leaves, and a client that
