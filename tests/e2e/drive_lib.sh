@@ -12,8 +12,15 @@ case "$E2E_LIB_CASE" in
   own)
     # This script runs under dbus-run-session, under lib.sh's entry point, which started the
     # server and the window manager.
-    starter="$(ps -o ppid= -p "$PPID" | tr -d ' ')"
-    server="$(pgrep -P "$starter" -x Xvfb)" || fail "no server started for this drive"
+    starter="$(awk '{ print $4 }' "/proc/$PPID/stat")"
+    child_named() {  # the child of the starter whose command is $1
+      local child
+      for child in $(cat "/proc/$starter"/task/*/children); do
+        [[ "$(cat "/proc/$child/comm" 2>/dev/null)" == "$1" ]] && echo "$child" && return 0
+      done
+      return 1
+    }
+    server="$(child_named Xvfb)" || fail "no server started for this drive"
     # The server lets in only the holders of its cookie, which no other drive has: that this
     # drive's cookie opens the display, and none does not, shows that the display is this drive's.
     xprop -root >/dev/null || fail "this drive's cookie does not open $DISPLAY"
@@ -26,7 +33,7 @@ case "$E2E_LIB_CASE" in
     echo "$DISPLAY" >>"$E2E_WORK/displays"
     echo "$server" >>"$E2E_WORK/processes"
     if [[ "$E2E_MODE" == openbox ]]; then
-      wm="$(pgrep -P "$starter" -x openbox)" || fail "no openbox started for this drive"
+      wm="$(child_named openbox)" || fail "no openbox started for this drive"
       check="$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{ print $NF }')"
       [[ "$(xprop -id "$check" _NET_WM_NAME)" == *'"Openbox"' ]] || fail "$DISPLAY is not managed by openbox"
       echo "$wm" >>"$E2E_WORK/processes"

@@ -24,7 +24,7 @@ done
 [[ "$(sort -u "$E2E_WORK/displays" | wc -l)" -eq 6 ]] || fail "shared displays: $(cat "$E2E_WORK/displays")"
 # The servers and window managers end with their drive scripts.
 while read -r pid; do
-  if kill -0 "$pid" 2>/dev/null; then fail "still running after its drive: $(ps -o args= -p "$pid")"; fi
+  if kill -0 "$pid" 2>/dev/null; then fail "still running after its drive: $(tr '\0' ' ' <"/proc/$pid/cmdline")"; fi
 done <"$E2E_WORK/processes"
 
 # ---- A failing test says what it waited for and what the program printed -------------------------
