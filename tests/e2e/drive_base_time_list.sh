@@ -17,6 +17,7 @@ EnCours=38h00"
 fingerprint() { echo "$(stat -c %i "$ini") $(md5sum <"$ini")"; }
 base_time_is() { [[ "$(a11y text Tarvenock "Base time")" == "$1" ]]; }
 no_window_named() { [[ -z "$(windows_named "$1")" ]]; }
+list_in_order() { grep -qx '0=38h00' "$ini" && grep -qx '1=7h30' "$ini"; }
 
 # A click on the box's arrow: the gap box at 187, 221, the base-time box at 9, 50 in it, 56 wide.
 click_the_arrow() {
@@ -56,8 +57,8 @@ window_count_is Tarvenock 1 || fail "opening the list showed a message"
 
 # Tab moves the focus to the Durations button: leaving the box writes the list in its order.
 xdotool key Tab
-wait_for "the list written" bash -c "grep -qx '0=38h00' '$ini'"
-grep -qx '1=7h30' "$ini" || fail "the list was not written in its order"
+# The list is written key by key: wait for the whole of it.
+wait_for "the list written in its order (0=38h00, 1=7h30)" list_in_order
 end_program
 
 # ---- A read-only file: no message until the focus really leaves ------------------------------------

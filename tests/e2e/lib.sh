@@ -10,12 +10,17 @@
 #   source lib.sh
 #   e2e_setup BIN_DIR OUTPUT_DIR MODE     work copy in $E2E_WORK, output in $E2E_OUT
 #   e2e_settings "[Position]..."          the settings file the program starts with
-#   e2e_in_display DRIVE_SCRIPT           runs the drive script in the virtual X server
+#   e2e_in_display DRIVE_SCRIPT           runs the drive script in a virtual X server of its own
 #   expect_key SECTION KEY VALUE          checks the settings file
 # Drive script: source lib.sh, then start_program, wait_for, windows_named, frame_corner, ...
+#
+# Each test ($E2E_TEST: the outer script's name and the mode, as CTest names it) keeps its output
+# in files of its own in the output folder: $E2E_TEST-program-N.log for the Nth start of the
+# program, $E2E_TEST-openbox.log and $E2E_TEST-xvfb.log. They are printed when the test fails.
 # shellcheck shell=bash
 
 E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
+source "$(dirname "$E2E_LIB")/x_server.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,15 +37,17 @@ e2e_setup() {
     *) fail "unknown mode '$E2E_MODE' (plain or openbox)" ;;
   esac
   local tool
-  for tool in xvfb-run xdotool xprop xwininfo import dbus-run-session; do
+  for tool in Xvfb xauth mcookie xdotool xprop xwininfo import dbus-run-session; do
     command -v "$tool" >/dev/null || fail "missing tool: $tool (see scripts/packages.txt)"
   done
+  E2E_TEST="${E2E_TEST:-$(basename "$0" .sh)_$E2E_MODE}"
   # The program keeps its settings beside its executable: run a copy from a folder of its own.
   E2E_WORK="$(mktemp -d)"
-  trap 'rm -rf "$E2E_WORK"' EXIT
+  trap e2e_finish EXIT
   cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$E2E_WORK/"
   mkdir -p "$E2E_OUT"
-  export E2E_WORK E2E_OUT E2E_MODE
+  rm -f "$E2E_OUT/$E2E_TEST"-*.log
+  export E2E_WORK E2E_OUT E2E_MODE E2E_TEST
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   # A home of the test's own: the window manager and the bus keep their files there, not in the
   # home of whoever runs the tests.
@@ -52,15 +59,34 @@ e2e_setup() {
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 }
 
+# The outer script's EXIT trap: on failure, everything the test's programs printed; then the work
+# copy goes.
+e2e_finish() {
+  local status=$? log
+  if ((status != 0)); then
+    for log in "$E2E_OUT/$E2E_TEST"-*.log; do
+      [[ -e "$log" ]] || continue
+      grep -qxF "$log" "$E2E_WORK/printed" 2>/dev/null && continue
+      echo "--- $log" >&2
+      cat "$log" >&2
+    done
+  fi
+  rm -rf "$E2E_WORK"
+  exit "$status"
+}
+
 e2e_settings() { printf '%s\n' "$1" >"$E2E_WORK/Quorvane.ini"; }
 
-# Runs DRIVE_SCRIPT in a fresh virtual X server, under openbox in that mode, with a private
-# session bus (and the accessibility bus it starts on demand).
+# Runs DRIVE_SCRIPT in a fresh virtual X server of its own, under openbox in that mode, with a
+# private session bus (and the accessibility bus it starts on demand). The server, the window
+# manager and the bus end with it, whatever happens.
+# (Its standard error is filtered in a pipe, not a process substitution, so that all of it has
+# been written when the function returns.)
 e2e_in_display() {
-  # Many tests start their servers at once: each looks for a free display from a number of its own.
-  dbus-run-session -- xvfb-run -a -n "$((100 + RANDOM % 800))" -s "-screen 0 1024x768x24" \
-    bash "$E2E_LIB" --in-display "$1" \
-    2> >(grep -v "Failed to set fd limit" >&2)
+  local status
+  { bash "$E2E_LIB" --in-display "$1" 2>&1 1>&3 3>&- | sed -u '/Failed to set fd limit/d' >&2 3>&-
+    status="${PIPESTATUS[0]}"; } 3>&1 || true
+  return "$status"
 }
 
 # The value of a key in the settings file, as written.
@@ -81,22 +107,55 @@ expect_key() {
 # What a screen reader reads (tests/e2e/a11y.py): a11y text|description WINDOW NAME.
 a11y() { /usr/bin/python3 "$(dirname "$E2E_LIB")/a11y.py" "$@"; }
 
-# wait_for DESCRIPTION COMMAND...: retries COMMAND for up to 20 s.
+# How long a wait lasts before it gives up, in seconds: long enough for a machine that is busy.
+E2E_WAIT_SECONDS="${E2E_WAIT_SECONDS:-30}"
+
+# wait_for DESCRIPTION COMMAND...: retries COMMAND for up to $E2E_WAIT_SECONDS.
 wait_for() {
-  local what="$1"
+  local what="$1" deadline=$((SECONDS + E2E_WAIT_SECONDS))
   shift
-  for _ in $(seq 200); do
-    if "$@"; then return 0; fi
+  until "$@"; do
+    if ((SECONDS >= deadline)); then
+      echo "FAIL: timed out after ${E2E_WAIT_SECONDS} s waiting for $what" >&2
+      program_report
+      [[ -n "${E2E_PROGRAM:-}" ]] && kill "$E2E_PROGRAM" 2>/dev/null
+      exit 1
+    fi
     sleep 0.1
   done
-  echo "timed out waiting for $what" >&2
-  [[ -n "${E2E_PROGRAM:-}" ]] && kill "$E2E_PROGRAM" 2>/dev/null
-  exit 1
 }
 
-# Starts the program from the work copy; its output goes to the output folder.
+# Whether the program still runs (or how it ended) and what it printed so far, on standard error.
+program_report() {
+  [[ -n "${E2E_PROGRAM:-}" ]] || return 0
+  local status=0
+  if kill -0 "$E2E_PROGRAM" 2>/dev/null; then
+    echo "The program (pid $E2E_PROGRAM) is still running." >&2
+  else
+    wait "$E2E_PROGRAM" 2>/dev/null || status=$?
+    if ((status > 128)); then
+      echo "The program (pid $E2E_PROGRAM) has ended: killed by SIG$(kill -l $((status - 128)))." >&2
+    else
+      echo "The program (pid $E2E_PROGRAM) has ended with exit status $status." >&2
+    fi
+  fi
+  if [[ -n "${E2E_PROGRAM_LOG:-}" ]]; then
+    echo "--- $E2E_PROGRAM_LOG, what it printed so far:" >&2
+    cat "$E2E_PROGRAM_LOG" >&2
+    echo "$E2E_PROGRAM_LOG" >>"$E2E_WORK/printed"
+  fi
+}
+
+# start_program [COMMAND...]: starts the program from the work copy (or COMMAND), in the background,
+# as $E2E_PROGRAM. Its output goes to $E2E_PROGRAM_LOG, a file of this start's own.
 start_program() {
-  "$E2E_WORK/tarvenock" >"$E2E_OUT/e2e-program-$E2E_MODE.log" 2>&1 &
+  local starts=0
+  [[ -f "$E2E_WORK/program-starts" ]] && starts="$(cat "$E2E_WORK/program-starts")"
+  starts=$((starts + 1))
+  echo "$starts" >"$E2E_WORK/program-starts"
+  E2E_PROGRAM_LOG="$E2E_OUT/$E2E_TEST-program-$starts.log"
+  if (($# == 0)); then set -- "$E2E_WORK/tarvenock"; fi
+  "$@" >"$E2E_PROGRAM_LOG" 2>&1 &
   E2E_PROGRAM=$!
 }
 
@@ -116,15 +175,17 @@ open_main_window() {
   menu_height=$((HEIGHT - 371))
 }
 
-# Waits until the program has ended by itself, for up to 10 s.
+# Waits until the program has ended by itself, for up to $E2E_WAIT_SECONDS.
 wait_program_end() {
-  for _ in $(seq 100); do
-    kill -0 "$E2E_PROGRAM" 2>/dev/null || break
+  local deadline=$((SECONDS + E2E_WAIT_SECONDS))
+  while kill -0 "$E2E_PROGRAM" 2>/dev/null && ((SECONDS < deadline)); do
     sleep 0.1
   done
   if kill -0 "$E2E_PROGRAM" 2>/dev/null; then
+    echo "FAIL: timed out after ${E2E_WAIT_SECONDS} s waiting for the program to end: $1" >&2
+    program_report
     kill "$E2E_PROGRAM"
-    fail "the program did not end: $1"
+    exit 1
   fi
   wait "$E2E_PROGRAM"
 }
@@ -205,19 +266,45 @@ expect_motif_functions() {  # expect_motif_functions WINDOW WHAT VALUE
   [[ "$functions" == "$3" ]] || fail "$2: Motif functions $functions, expected $3"
 }
 
-# The entry point inside the display: starts the window manager in that mode, then the drive
-# script.
+# Starts openbox on this process's display and waits until it manages it: until the root window
+# names the window manager's check window (_NET_SUPPORTING_WM_CHECK). Sets $E2E_WM_PID.
+wm_start() {
+  local log="$E2E_OUT/$E2E_TEST-openbox.log" deadline=$((SECONDS + 60))
+  openbox --sm-disable >>"$log" 2>&1 &
+  E2E_WM_PID=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    if ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
+      echo "FAIL: openbox ended before it managed $DISPLAY; it printed:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    if ((SECONDS >= deadline)); then
+      echo "FAIL: timed out waiting for the window manager (openbox, pid $E2E_WM_PID) on $DISPLAY" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+
+wm_stop() {
+  if [[ -n "${E2E_WM_PID:-}" ]]; then
+    kill "$E2E_WM_PID" 2>/dev/null || true
+    wait "$E2E_WM_PID" 2>/dev/null || true
+    E2E_WM_PID=""
+  fi
+}
+
+# The entry point of e2e_in_display: a virtual X server of its own, the window manager in that
+# mode, then the drive script with a session bus of its own (which sees this display: the
+# accessibility bus it starts names itself on this display's root window).
 if [[ "${1:-}" == --in-display ]]; then
   set -euo pipefail
-  drive="$2"
-  wm=""
-  if [[ "$E2E_MODE" == openbox ]]; then
-    openbox --sm-disable >"$E2E_OUT/e2e-openbox.log" 2>&1 &
-    wm=$!
-    wait_for "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-  fi
+  trap 'wm_stop; x_server_stop' EXIT
+  trap 'exit 143' TERM INT HUP
+  x_server_start "$E2E_OUT/$E2E_TEST-xvfb.log"
+  unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+  if [[ "$E2E_MODE" == openbox ]]; then wm_start; fi
   status=0
-  bash "$drive" || status=$?
-  if [[ -n "$wm" ]]; then kill "$wm" 2>/dev/null || true; fi
+  dbus-run-session -- bash "$2" || status=$?
   exit "$status"
 fi

@@ -10,8 +10,7 @@ source "$here/../e2e/lib.sh"
 
 # The desktop entry's command is run the way a menu runs it: split into words, found on PATH.
 read -r -a command <<<"$E2E_COMMAND"
-"${command[@]}" >"$E2E_OUT/e2e-program-$E2E_MODE.log" 2>&1 &
-E2E_PROGRAM=$!
+start_program "${command[@]}"
 wait_for "the main window" window_count_is Tarvenock 1
 main="$(windows_named Tarvenock | head -1)"
 wait_for "the main window's frame" window_ready "$main"

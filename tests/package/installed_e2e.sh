@@ -17,7 +17,7 @@ for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (see scripts/packages.txt)"
 done
 prefix="$E2E_WORK/prefix"
-cmake --install "$build" --prefix "$prefix" >"$E2E_OUT/install-$E2E_MODE.log"
+cmake --install "$build" --prefix "$prefix" >"$E2E_OUT/$E2E_TEST-install.log"
 
 app=org.tarvenock.Tarvenock
 for file in bin/tarvenock bin/tarvenock-cli share/tarvenock/Quorvane.hlp \
@@ -36,8 +36,8 @@ done
 [[ ! -e "$prefix/bin/Quorvane.hlp" ]] || fail "a help file beside the installed programs"
 
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "the desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$E2E_OUT/appstream.log" ||
-  fail "the AppStream metadata: $(cat "$E2E_OUT/appstream.log")"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$E2E_OUT/$E2E_TEST-appstream.log" ||
+  fail "the AppStream metadata: $(cat "$E2E_OUT/$E2E_TEST-appstream.log")"
 
 version="$("$prefix/bin/tarvenock-cli" --version)" || fail "tarvenock-cli --version"
 [[ "$version" == "tarvenock-cli "* ]] || fail "tarvenock-cli --version printed '$version'"

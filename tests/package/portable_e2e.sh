@@ -11,8 +11,8 @@ source "$here/../e2e/lib.sh"
 
 build="$1"
 e2e_setup "$build/bin" "$2" "$3"
-cpack --config "$build/CPackConfig.cmake" -G TGZ -B "$E2E_WORK/cpack" >"$E2E_OUT/cpack-$E2E_MODE.log" ||
-  fail "cpack: $(cat "$E2E_OUT/cpack-$E2E_MODE.log")"
+cpack --config "$build/CPackConfig.cmake" -G TGZ -B "$E2E_WORK/cpack" >"$E2E_OUT/$E2E_TEST-cpack.log" ||
+  fail "cpack: $(cat "$E2E_OUT/$E2E_TEST-cpack.log")"
 archive="$(ls "$E2E_WORK"/cpack/tarvenock-*-portable.tar.gz)"
 mkdir "$E2E_WORK/unpacked"
 tar -xzf "$archive" -C "$E2E_WORK/unpacked"
