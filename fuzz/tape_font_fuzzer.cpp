@@ -13,8 +13,8 @@
 
 #include "common/utf8.h"
 #include "scratch_settings.h"
-#include "settings/settings.h"
 #include "settings/layout.h"
+#include "settings/settings.h"
 #include "settings/tape_font.h"
 
 namespace {

@@ -81,7 +81,8 @@ inline constexpr TextKey kEnCours{kBaseTimes.section, "EnCours", kDefaultBaseTim
 std::string BaseTimeKey(int index);  // "0", "1", ...
 
 // One row per key as the file writes it, for documentation and for code that walks the whole
-// file. The numbered Reference keys share one row, written with key "0" and key 0's default.
+// file, made from the declarations above (a new key is declared above and listed here). The
+// numbered Reference keys share one row, written with key "0" and key 0's default.
 struct SettingRow {
   std::string_view section;
   std::string key;
@@ -96,12 +97,11 @@ SettingRow Row(const PlaceKey& k);
 SettingRow Row(const ListKey& k);
 
 inline const auto kAllSettings = std::to_array<SettingRow>({
-    Row(kStandard), Row(kDecimales), Row(kTiers), Row(kPadVirtuel), Row(kEcarts),
-    Row(kPoliceColor), Row(kPoliceHeight), Row(kPoliceName), Row(kPoliceSize), Row(kPoliceBold),
-    Row(kPoliceItalic), Row(kPoliceUnderline), Row(kPoliceStrikeOut),
-    Row(kCalculette), Row(kOutils),
-    Row(kHaut), Row(kGauche),
-    Row(kBaseTimes), Row(kEnCours),
+    Row(kStandard),        Row(kDecimales),   Row(kTiers),        Row(kPadVirtuel),
+    Row(kEcarts),          Row(kPoliceColor), Row(kPoliceHeight), Row(kPoliceName),
+    Row(kPoliceSize),      Row(kPoliceBold),  Row(kPoliceItalic), Row(kPoliceUnderline),
+    Row(kPoliceStrikeOut), Row(kCalculette),  Row(kOutils),       Row(kHaut),
+    Row(kGauche),          Row(kBaseTimes),   Row(kEnCours),
 });
 
 // The typed reads (the key's default when the file or the key is missing) and writes (WriteError

@@ -15,17 +15,13 @@ bool ReadOptionFlag(const Settings& settings, const layout::FlagKey& key) {
 
 }  // namespace
 
-bool SettingThirds(const Settings& settings) {
-  return ReadOptionFlag(settings, layout::kTiers);
-}
+bool SettingThirds(const Settings& settings) { return ReadOptionFlag(settings, layout::kTiers); }
 
 bool SettingTwoDecimals(const Settings& settings) {
   return ReadOptionFlag(settings, layout::kDecimales);
 }
 
-bool SettingGaps(const Settings& settings) {
-  return ReadOptionFlag(settings, layout::kEcarts);
-}
+bool SettingGaps(const Settings& settings) { return ReadOptionFlag(settings, layout::kEcarts); }
 
 bool SettingVirtualPad(const Settings& settings) {
   return ReadOptionFlag(settings, layout::kPadVirtuel);

@@ -24,8 +24,8 @@ class Settings {
  public:
   // The settings file at that path. A path converts on its own, so that a file named by a test or
   // the command line is handed on like the program's own.
-  Settings(std::string path);   // NOLINT(google-explicit-constructor)
-  Settings(const char* path);   // NOLINT(google-explicit-constructor)
+  Settings(std::string path);  // NOLINT(google-explicit-constructor)
+  Settings(const char* path);  // NOLINT(google-explicit-constructor)
 
   // The settings file of a program in exeDirectory (SettingsFileFor).
   static Settings ForExecutableIn(const std::string& exeDirectory);
@@ -39,8 +39,7 @@ class Settings {
 
   // IniFile's reads and writes (the same rules and failures); each write first makes the
   // installed settings folder when the file belongs there and it is missing.
-  std::string ReadText(std::string_view section, std::string_view key,
-                       std::string_view def) const;
+  std::string ReadText(std::string_view section, std::string_view key, std::string_view def) const;
   std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const;
   bool ReadFlag(std::string_view section, std::string_view key, bool def) const;
   void WriteText(std::string_view section, std::string_view key, std::string_view value) const;

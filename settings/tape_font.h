@@ -20,10 +20,10 @@ struct TapeFont {
   static constexpr std::int64_t kMaxPixels = 0xFFFF;
 
   // Each member starts at its Police key's default.
-  std::uint32_t color = layout::kPoliceColor.def;  // platform colour value
+  std::uint32_t color = layout::kPoliceColor.def;   // platform colour value
   std::int32_t height = layout::kPoliceHeight.def;  // never 0; its magnitude is at most kMaxPixels
-  std::string name{layout::kPoliceName.def};  // at most kFontNameLength characters; empty leaves
-                                              // the face as it is
+  std::string name{layout::kPoliceName.def};    // at most kFontNameLength characters; empty leaves
+                                                // the face as it is
   std::int32_t size = layout::kPoliceSize.def;  // points, 1 or more
   bool bold = layout::kPoliceBold.def;
   bool italic = layout::kPoliceItalic.def;
@@ -49,7 +49,8 @@ TapeFont DefaultTapeFont();
 // The Police keys of the settings file, each by its own rule and default (reading never fails).
 // Only what a window could not take is refused: a height of 0 or beyond kMaxPixels either way, or
 // a size of 0 or less or one whose pixels at pixelsPerInch exceed kMaxPixels, keeps that key's
-// default. The name is read as a plain face name (PlainFaceName) and keeps its first kFontNameLength characters.
+// default. The name is read as a plain face name (PlainFaceName) and keeps its first
+// kFontNameLength characters.
 TapeFont ReadTapeFont(const Settings& settings, int pixelsPerInch);
 
 // Writes the eight Police keys in the file's order: Color, Height, Name, Size, fsBold, fsItalic,

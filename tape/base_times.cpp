@@ -95,7 +95,8 @@ void BaseTimes::HeureRefChange(WindowCorner window) {
 
 void BaseTimes::HeureRefExit(WindowCorner window) {
   try {
-    for (int i = 0; i < list_.size(); ++i) layout::Write(settings_, layout::kBaseTimes, i, list_[i]);
+    for (int i = 0; i < list_.size(); ++i)
+      layout::Write(settings_, layout::kBaseTimes, i, list_[i]);
   } catch (const WriteError&) {
     ShowCantSave(dialogs_, window);
   }
@@ -126,9 +127,8 @@ bool BaseTimes::HeureRefKeyDown(int keyCode, WindowCorner window) {
   return false;
 }
 
-std::string EcartON_OFFClick(const Settings& settings, bool checked,
-                             std::string_view currentLabel, MessageDialogs& dialogs,
-                             WindowCorner window) {
+std::string EcartON_OFFClick(const Settings& settings, bool checked, std::string_view currentLabel,
+                             MessageDialogs& dialogs, WindowCorner window) {
   try {
     layout::Write(settings, layout::kEcarts, checked);
   } catch (const WriteError&) {

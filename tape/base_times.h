@@ -60,8 +60,8 @@ class BaseTimeList {
   std::vector<std::string> entries_;
 };
 
-// Reference/0 (default the default base time), then Reference/1, 2, ... up to the first key that is missing or
-// empty, in key order.
+// Reference/0 (default the default base time), then Reference/1, 2, ... up to the first key that is
+// missing or empty, in key order.
 std::vector<std::string> ReadBaseTimes(const Settings& settings);
 
 // The base-time box as its handlers see it.
@@ -109,16 +109,15 @@ class BaseTimes {
   BaseTimeList list_;
 };
 
-// Whether HeureRefChange asks about text: not the default base time, not chosen from the list, and at least three
-// characters with "h" or "H" third from the end.
+// Whether HeureRefChange asks about text: not the default base time, not chosen from the list, and
+// at least three characters with "h" or "H" third from the end.
 bool AsksToSaveBaseTime(std::string_view text, bool entrySelected);
 
 // The gap switch changed state (by a click or by the program): writes Formats/Ecarts and returns
 // the label's new text. When the write fails the message is shown and the label keeps
 // currentLabel.
-std::string EcartON_OFFClick(const Settings& settings, bool checked,
-                             std::string_view currentLabel, MessageDialogs& dialogs,
-                             WindowCorner window);
+std::string EcartON_OFFClick(const Settings& settings, bool checked, std::string_view currentLabel,
+                             MessageDialogs& dialogs, WindowCorner window);
 
 // Label3Click: the label text to show before the switch is flipped, and the switch's new state.
 struct GapLabelClick {

@@ -78,8 +78,8 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& tex
 
 }  // namespace
 
-TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings,
-                         std::string helpDirectory, QWidget* parent)
+TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string helpDirectory,
+                         QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
