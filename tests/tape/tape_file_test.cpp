@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadFile;
-using testing::TempDir;
 using testing::WriteFile;
 
 std::size_t EntriesIn(const fs::path& folder) {
@@ -30,7 +29,7 @@ std::size_t EntriesIn(const fs::path& folder) {
 }
 
 TEST(SaveTapeFile, GivesTheSystemsReasonForEachRefusal) {
-  const TempDir dir;
+  const testing::TempDir dir;
   WriteFile(dir.File("plain"), "x");
   WriteFile(dir.File("locked.txt"), "old\n");
   ASSERT_EQ(chmod(dir.File("locked.txt").c_str(), 0444), 0);  // refused even for root
@@ -56,7 +55,7 @@ TEST(SaveTapeFile, GivesTheSystemsReasonForEachRefusal) {
 TEST(SaveTapeFile, AReadOnlyFolderRefusesANewFileAndWritesAWritableOneInPlace) {
   // Without the right to ignore permissions (tests may run as root): a new file cannot be made
   // there, and a writable one is written in place, as a shell's ">" does.
-  const TempDir dir;
+  const testing::TempDir dir;
   const fs::path folder = dir.path() / "locked";
   fs::create_directory(folder);
   WriteFile((folder / "week.txt").string(), "a longer old text\n");
