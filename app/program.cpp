@@ -9,6 +9,7 @@
 #include "app/start_arguments.h"
 
 #include "hours/decimal_separator.h"
+#include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "windows/fonts.h"
 #include "windows/main_window.h"
@@ -53,7 +54,7 @@ int RunTarvenock(int argc, char** argv) {
   });
 
   QtMessageDialogs dialogs;
-  TCalculette calculette(dialogs, SettingsFile(), HelpDirectory());
+  TCalculette calculette(dialogs, Settings::ForThisProgram(), HelpDirectory());
   dialogs.SetOwner(&calculette);
   // A terminate request ends the event loop after the current event; no close handler runs.
   QObject::connect(&calculette, &TCalculette::terminateRequested, &application,

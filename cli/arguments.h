@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/layout.h"
 #include "tape/tape_export.h"
 
 namespace tarvenock::cli {
@@ -30,7 +31,7 @@ struct Arguments {
   // tape only
   std::optional<std::string> ini;
   WindowCorner window;
-  std::string baseTime = "35h00";
+  std::string baseTime{layout::kDefaultBaseTime};
   bool answerYes = true;
   // The tape in one of the forms the window saves, in place of the outcome.
   std::optional<TapeFormat> format;

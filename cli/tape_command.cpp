@@ -11,7 +11,7 @@
 #include "cli/scripted_dialogs.h"
 #include "cli/shown_text.h"
 #include "common/utf8.h"
-#include "settings/settings_file.h"
+#include "settings/settings.h"
 #include "tape/key_script.h"
 #include "tape/memory_display.h"
 #include "tape/memory_tape.h"
@@ -118,7 +118,8 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream& err) {
   display.SetBaseTime(args.baseTime);
   display.SetWindowPosition(args.window.left, args.window.top);
   ScriptedDialogs dialogs(args.answerYes);
-  TapeEngine engine(tape, display, dialogs, args.ini ? *args.ini : SettingsFile());
+  TapeEngine engine(tape, display, dialogs,
+                    args.ini ? Settings(*args.ini) : Settings::ForThisProgram());
 
   RunKeyActionsGuarded(engine, dialogs, actions);
 

@@ -16,6 +16,7 @@
 #include "common/error.h"
 #include "hours/decimal_separator.h"
 #include "scratch_settings.h"
+#include "settings/layout.h"
 #include "tape/key_script.h"
 #include "tape/keys.h"
 #include "tape/memory_display.h"
@@ -97,7 +98,7 @@ constexpr KeyAction kActions[] = {
     Key(keys::kEnter)};
 constexpr std::size_t kActionCount = sizeof(kActions) / sizeof(kActions[0]);
 
-constexpr const char* kBaseTimes[] = {"35h00", "", "35", " 7h30"};
+constexpr const char* kBaseTimes[] = {layout::kDefaultBaseTime.data(), "", "35", " 7h30"};
 
 void Check(bool condition, const char* what) {
   if (!condition) {

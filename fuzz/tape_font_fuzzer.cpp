@@ -13,8 +13,8 @@
 
 #include "common/utf8.h"
 #include "scratch_settings.h"
-#include "settings/ini_file.h"
 #include "settings/layout.h"
+#include "settings/settings.h"
 #include "settings/tape_font.h"
 
 namespace {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a size out of range");
   Check(tarvenock::utf8::Length(font.name) <= layout::kFontNameLength, "a name too long");
 
-  const tarvenock::IniFile ini(path);
+  const tarvenock::Settings ini(path);
   const std::int32_t height = layout::Read(ini, layout::kPoliceHeight);
   const bool heightFits = height != 0 && Magnitude(height) <= TapeFont::kMaxPixels;
   Check(font.height == (heightFits ? height : defaults.height), "the height differs");

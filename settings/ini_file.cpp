@@ -9,7 +9,6 @@
 #include "common/utf8.h"
 #include "settings/file_replace.h"
 #include "settings/ini_text.h"
-#include "settings/settings_file.h"
 
 namespace tarvenock {
 namespace {
@@ -45,7 +44,6 @@ void IniFile::WriteSettingText(std::string_view section, std::string_view key,
   if (!ini::IsWritableSection(section) || !ini::IsWritableKey(key)) {
     throw WriteError(files::AbsolutePath(path_));
   }
-  MakeSettingsFolderFor(path_);
   files::RewriteFile(path_, [&](const std::string& contents, bool) -> std::optional<std::string> {
     return ini::SetValue(contents, section, key, value);
   });

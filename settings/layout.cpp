@@ -7,43 +7,85 @@
 
 namespace tarvenock::layout {
 
-const std::array<SettingRow, 19> kAllSettings{{
-    {"Formats", "Standard", SettingType::Boolean, "0"},
-    {"Formats", "Decimales", SettingType::Boolean, "1"},
-    {"Formats", "Tiers", SettingType::Boolean, "1"},
-    {"Formats", "PadVirtuel", SettingType::Boolean, "1"},
-    {"Formats", "Ecarts", SettingType::Boolean, "1"},
-    {"Police", "Color", SettingType::Colour, "16777215"},
-    {"Police", "Height", SettingType::Integer, "-12"},
-    {"Police", "Name", SettingType::Text, "Arial"},
-    {"Police", "Size", SettingType::Integer, "9"},
-    {"Police", "fsBold", SettingType::Boolean, "0"},
-    {"Police", "fsItalic", SettingType::Boolean, "0"},
-    {"Police", "fsUnderline", SettingType::Boolean, "0"},
-    {"Police", "fsStrikeOut", SettingType::Boolean, "0"},
-    {"Colors", "Calculette", SettingType::Colour, "0"},
-    {"Colors", "Outils", SettingType::Colour, "8454143"},
-    {"Position", "Haut", SettingType::Integer, ""},    // centred: CentredPosition
-    {"Position", "Gauche", SettingType::Integer, ""},  // centred: CentredPosition
-    // Stands for the numbered keys 0, 1, 2, ...; the default is key 0's, the list ends at the
-    // first missing or empty key.
-    {"Reference", "0", SettingType::Text, "35h00"},
-    {"Reference", "EnCours", SettingType::Text, "35h00"},
-}};
-
 std::string BaseTimeKey(int index) { return std::to_string(index); }
 
-bool Read(const IniFile& ini, const FlagKey& k) {
-  return ini.ReadSettingFlag(k.section, k.key, k.def);
+SettingRow Row(const FlagKey& k) {
+  return {k.section, std::string(k.key), SettingType::Boolean, k.def ? "1" : "0"};
 }
 
-std::int32_t Read(const IniFile& ini, const IntegerKey& k) {
-  return ini.ReadSettingInteger(k.section, k.key, k.def);
+SettingRow Row(const IntegerKey& k) {
+  return {k.section, std::string(k.key), SettingType::Integer, std::to_string(k.def)};
 }
 
-std::string Read(const IniFile& ini, const TextKey& k) {
-  return ini.ReadSettingText(k.section, k.key, k.def);
+SettingRow Row(const ColourKey& k) {
+  return {k.section, std::string(k.key), SettingType::Colour,
+          std::to_string(static_cast<std::int32_t>(k.def))};
 }
+
+SettingRow Row(const TextKey& k) {
+  return {k.section, std::string(k.key), SettingType::Text, std::string(k.def)};
+}
+
+SettingRow Row(const PlaceKey& k) {
+  return {k.section, std::string(k.key), SettingType::Integer, ""};  // centred: CentredPosition
+}
+
+SettingRow Row(const ListKey& k) {
+  return {k.section, BaseTimeKey(0), SettingType::Text, std::string(k.firstDefault)};
+}
+
+bool Read(const Settings& settings, const FlagKey& k) {
+  return settings.ReadFlag(k.section, k.key, k.def);
+}
+
+std::int32_t Read(const Settings& settings, const IntegerKey& k) {
+  return settings.ReadInteger(k.section, k.key, k.def);
+}
+
+std::uint32_t Read(const Settings& settings, const ColourKey& k) {
+  // The colour is a bit pattern: every integer is one.
+  return static_cast<std::uint32_t>(
+      settings.ReadInteger(k.section, k.key, static_cast<std::int32_t>(k.def)));
+}
+
+std::string Read(const Settings& settings, const TextKey& k) {
+  return settings.ReadText(k.section, k.key, k.def);
+}
+
+int Read(const Settings& settings, const PlaceKey& k, int def) {
+  return settings.ReadInteger(k.section, k.key, def);
+}
+
+std::string Read(const Settings& settings, const ListKey& k, int index) {
+  return settings.ReadText(k.section, BaseTimeKey(index), index == 0 ? k.firstDefault : "");
+}
+
+void Write(const Settings& settings, const FlagKey& k, bool value) {
+  settings.WriteFlag(k.section, k.key, value);
+}
+
+void Write(const Settings& settings, const IntegerKey& k, std::int32_t value) {
+  settings.WriteInteger(k.section, k.key, value);
+}
+
+void Write(const Settings& settings, const ColourKey& k, std::uint32_t value) {
+  // Stored as the signed 32-bit pattern the integer rule reads back.
+  settings.WriteInteger(k.section, k.key, static_cast<std::int32_t>(value));
+}
+
+void Write(const Settings& settings, const TextKey& k, std::string_view value) {
+  settings.WriteText(k.section, k.key, value);
+}
+
+void Write(const Settings& settings, const PlaceKey& k, int value) {
+  settings.WriteInteger(k.section, k.key, value);
+}
+
+void Write(const Settings& settings, const ListKey& k, int index, std::string_view value) {
+  settings.WriteText(k.section, BaseTimeKey(index), value);
+}
+
+void Erase(const Settings& settings, const ListKey& k) { settings.EraseSection(k.section); }
 
 int CentredPosition(int screenSize, int windowSize) {
   // Integer division of the difference halves toward zero, as the position defaults need.
@@ -51,12 +93,10 @@ int CentredPosition(int screenSize, int windowSize) {
   return static_cast<int>(difference / 2);
 }
 
-void SaveWindowPosition(const std::string& settingsFile, int top, int left,
-                        MessageDialogs& dialogs) {
-  const IniFile ini(settingsFile);
+void SaveWindowPosition(const Settings& settings, int top, int left, MessageDialogs& dialogs) {
   try {
-    ini.WriteSettingInteger(kPositionSection, kHaut, top);
-    ini.WriteSettingInteger(kPositionSection, kGauche, left);
+    Write(settings, kHaut, top);
+    Write(settings, kGauche, left);
   } catch (const WriteError&) {
     dialogs.Show(DialogKind::Information, kCantSaveMessage, DialogButtons::Ok,
                  DialogPosition::Beside(left, top, 35, 43));

@@ -2,39 +2,24 @@
 #include "settings/look_settings.h"
 
 #include "common/error.h"
-#include "settings/ini_file.h"
-#include "settings/settings_file.h"
 #include "settings/tape_font.h"
 
 namespace tarvenock {
-namespace {
-
-void WriteColour(const std::string& settingsFile, const layout::IntegerKey& key,
-                 std::uint32_t color) {
-  // Stored as the signed 32-bit pattern the integer rule reads back.
-  IniFile(settingsFile).WriteSettingInteger(key.section, key.key, static_cast<std::int32_t>(color));
-}
-
-}  // namespace
 
 DialogPosition SettingsDialogPosition(int placeLeft, int placeTop) {
   return DialogPosition::Beside(placeLeft, placeTop, 5, 25);
 }
 
-void WriteDefaultTapeFont(const std::string& settingsFile) {
-  if (SettingsFileExists(settingsFile)) WriteTapeFont(settingsFile, DefaultTapeFont());
+void WriteDefaultTapeFont(const Settings& settings) {
+  if (settings.Exists()) WriteTapeFont(settings, DefaultTapeFont());
 }
 
-void WriteDefaultCalcAreaColor(const std::string& settingsFile) {
-  if (SettingsFileExists(settingsFile)) {
-    WriteColour(settingsFile, layout::kCalculette, kDefaultCalcAreaColor);
-  }
+void WriteDefaultCalcAreaColor(const Settings& settings) {
+  if (settings.Exists()) layout::Write(settings, layout::kCalculette, kDefaultCalcAreaColor);
 }
 
-void WriteDefaultToolsPanelsColor(const std::string& settingsFile) {
-  if (SettingsFileExists(settingsFile)) {
-    WriteColour(settingsFile, layout::kOutils, kDefaultToolsPanelsColor);
-  }
+void WriteDefaultToolsPanelsColor(const Settings& settings) {
+  if (settings.Exists()) layout::Write(settings, layout::kOutils, kDefaultToolsPanelsColor);
 }
 
 bool SaveIfConfirmed(MessageDialogs& dialogs, DialogPosition position,
@@ -52,12 +37,12 @@ bool SaveIfConfirmed(MessageDialogs& dialogs, DialogPosition position,
   }
 }
 
-void WriteCalcAreaColor(const std::string& settingsFile, std::uint32_t color) {
-  WriteColour(settingsFile, layout::kCalculette, color);
+void WriteCalcAreaColor(const Settings& settings, std::uint32_t color) {
+  layout::Write(settings, layout::kCalculette, color);
 }
 
-void WriteToolsPanelsColor(const std::string& settingsFile, std::uint32_t color) {
-  WriteColour(settingsFile, layout::kOutils, color);
+void WriteToolsPanelsColor(const Settings& settings, std::uint32_t color) {
+  layout::Write(settings, layout::kOutils, color);
 }
 
 }  // namespace tarvenock

@@ -14,10 +14,8 @@
 
 namespace tarvenock {
 
-inline constexpr std::uint32_t kDefaultCalcAreaColor =
-    static_cast<std::uint32_t>(layout::kCalculette.def);  // black
-inline constexpr std::uint32_t kDefaultToolsPanelsColor =
-    static_cast<std::uint32_t>(layout::kOutils.def);  // pale yellow
+inline constexpr std::uint32_t kDefaultCalcAreaColor = layout::kCalculette.def;
+inline constexpr std::uint32_t kDefaultToolsPanelsColor = layout::kOutils.def;
 
 inline constexpr std::string_view kSaveQuestion = "Save your settings ?";
 
@@ -27,9 +25,9 @@ DialogPosition SettingsDialogPosition(int placeLeft, int placeTop);
 
 // The defaults' writes: nothing without a settings file (they never create it); a failed write
 // is not caught and skips the keys after it.
-void WriteDefaultTapeFont(const std::string& settingsFile);
-void WriteDefaultCalcAreaColor(const std::string& settingsFile);
-void WriteDefaultToolsPanelsColor(const std::string& settingsFile);
+void WriteDefaultTapeFont(const Settings& settings);
+void WriteDefaultCalcAreaColor(const Settings& settings);
+void WriteDefaultToolsPanelsColor(const Settings& settings);
 
 // Asks kSaveQuestion (confirmation, Yes and No) at position; on Yes runs write, and when it fails
 // with a WriteError shows kCantSaveMessage (information, OK) at the same position. Any answer but
@@ -38,7 +36,7 @@ bool SaveIfConfirmed(MessageDialogs& dialogs, DialogPosition position,
                      const std::function<void()>& write);
 
 // The confirmed saves' writes: Colors/Calculette and Colors/Outils (the font's is WriteTapeFont).
-void WriteCalcAreaColor(const std::string& settingsFile, std::uint32_t color);
-void WriteToolsPanelsColor(const std::string& settingsFile, std::uint32_t color);
+void WriteCalcAreaColor(const Settings& settings, std::uint32_t color);
+void WriteToolsPanelsColor(const Settings& settings, std::uint32_t color);
 
 }  // namespace tarvenock

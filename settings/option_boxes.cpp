@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/option_boxes.h"
 
-#include "settings/ini_file.h"
 #include "settings/layout.h"
-#include "settings/settings_file.h"
 
 namespace tarvenock {
-namespace {
-
-void Write(const IniFile& ini, const layout::FlagKey& key, bool value) {
-  ini.WriteSettingFlag(key.section, key.key, value);
-}
-
-}  // namespace
 
 bool OptionBoxes::State(OptionBox box) const {
   switch (box) {
@@ -57,33 +48,26 @@ void OptionBoxes::Set(OptionBox box, bool state) {
 }
 
 void OptionBoxes::ReadFromFile() {
-  if (!SettingsFileExists(settingsFile_)) return;
-  const IniFile ini(settingsFile_);
-  Set(OptionBox::RadioStandard, layout::Read(ini, layout::kStandard));
-  Set(OptionBox::RadioDecimales, layout::Read(ini, layout::kDecimales));
-  Set(OptionBox::ForcerTiers, layout::Read(ini, layout::kTiers));
-  Set(OptionBox::CheckPad, layout::Read(ini, layout::kPadVirtuel));
+  if (!settings_.Exists()) return;
+  Set(OptionBox::RadioStandard, layout::Read(settings_, layout::kStandard));
+  Set(OptionBox::RadioDecimales, layout::Read(settings_, layout::kDecimales));
+  Set(OptionBox::ForcerTiers, layout::Read(settings_, layout::kTiers));
+  Set(OptionBox::CheckPad, layout::Read(settings_, layout::kPadVirtuel));
 }
 
 // The two number-display keys are always written together, each the opposite of the other.
 void OptionBoxes::RadioStandardClick() const {
-  const IniFile ini(settingsFile_);
-  Write(ini, layout::kStandard, standard_);
-  Write(ini, layout::kDecimales, !standard_);
+  layout::Write(settings_, layout::kStandard, standard_);
+  layout::Write(settings_, layout::kDecimales, !standard_);
 }
 
 void OptionBoxes::RadioDecimalesClick() const {
-  const IniFile ini(settingsFile_);
-  Write(ini, layout::kDecimales, decimales_);
-  Write(ini, layout::kStandard, !decimales_);
+  layout::Write(settings_, layout::kDecimales, decimales_);
+  layout::Write(settings_, layout::kStandard, !decimales_);
 }
 
-void OptionBoxes::ForcerTiersClick() const {
-  Write(IniFile(settingsFile_), layout::kTiers, tiers_);
-}
+void OptionBoxes::ForcerTiersClick() const { layout::Write(settings_, layout::kTiers, tiers_); }
 
-void OptionBoxes::CheckPadClick() const {
-  Write(IniFile(settingsFile_), layout::kPadVirtuel, pad_);
-}
+void OptionBoxes::CheckPadClick() const { layout::Write(settings_, layout::kPadVirtuel, pad_); }
 
 }  // namespace tarvenock

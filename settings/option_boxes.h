@@ -6,7 +6,9 @@
 // of state made by the program runs the same handler as the user's, and the handlers that write
 // the Formats keys. The window mirrors these states on its controls.
 
-#include <string>
+#include <utility>
+
+#include "settings/settings.h"
 
 namespace tarvenock {
 
@@ -14,7 +16,7 @@ enum class OptionBox { RadioStandard, RadioDecimales, ForcerTiers, CheckPad };
 
 class OptionBoxes {
  public:
-  explicit OptionBoxes(std::string settingsFile) : settingsFile_(std::move(settingsFile)) {}
+  explicit OptionBoxes(Settings settings) : settings_(std::move(settings)) {}
 
   // The design state, which matches the option defaults: "2 decimal places" selected, both boxes
   // checked.
@@ -40,7 +42,7 @@ class OptionBoxes {
   void CheckPadClick() const;
 
  private:
-  std::string settingsFile_;
+  Settings settings_;
   bool standard_ = false;
   bool decimales_ = true;
   bool tiers_ = true;

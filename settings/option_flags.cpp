@@ -1,36 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/option_flags.h"
 
-#include "settings/ini_file.h"
 #include "settings/layout.h"
-#include "settings/settings_file.h"
 
 namespace tarvenock {
 namespace {
 
 // Without a file the flag is true and nothing is created; otherwise the key's value, true when
 // missing. The file is read afresh at every call.
-bool ReadOptionFlag(const std::string& settingsFile, const layout::FlagKey& key) {
-  if (!SettingsFileExists(settingsFile)) return true;
-  return layout::Read(IniFile(settingsFile), key);
+bool ReadOptionFlag(const Settings& settings, const layout::FlagKey& key) {
+  if (!settings.Exists()) return true;
+  return layout::Read(settings, key);
 }
 
 }  // namespace
 
-bool SettingThirds(const std::string& settingsFile) {
-  return ReadOptionFlag(settingsFile, layout::kTiers);
+bool SettingThirds(const Settings& settings) { return ReadOptionFlag(settings, layout::kTiers); }
+
+bool SettingTwoDecimals(const Settings& settings) {
+  return ReadOptionFlag(settings, layout::kDecimales);
 }
 
-bool SettingTwoDecimals(const std::string& settingsFile) {
-  return ReadOptionFlag(settingsFile, layout::kDecimales);
-}
+bool SettingGaps(const Settings& settings) { return ReadOptionFlag(settings, layout::kEcarts); }
 
-bool SettingGaps(const std::string& settingsFile) {
-  return ReadOptionFlag(settingsFile, layout::kEcarts);
-}
-
-bool SettingVirtualPad(const std::string& settingsFile) {
-  return ReadOptionFlag(settingsFile, layout::kPadVirtuel);
+bool SettingVirtualPad(const Settings& settings) {
+  return ReadOptionFlag(settings, layout::kPadVirtuel);
 }
 
 }  // namespace tarvenock

@@ -5,13 +5,13 @@
 // is kept, so a change is seen at the very next call); without a file every flag is true and the
 // file is not created.
 
-#include <string>
+#include "settings/settings.h"
 
 namespace tarvenock {
 
-bool SettingThirds(const std::string& settingsFile);       // Formats/Tiers
-bool SettingTwoDecimals(const std::string& settingsFile);  // Formats/Decimales
-bool SettingGaps(const std::string& settingsFile);         // Formats/Ecarts
-bool SettingVirtualPad(const std::string& settingsFile);   // Formats/PadVirtuel
+bool SettingThirds(const Settings& settings);       // Formats/Tiers
+bool SettingTwoDecimals(const Settings& settings);  // Formats/Decimales
+bool SettingGaps(const Settings& settings);         // Formats/Ecarts
+bool SettingVirtualPad(const Settings& settings);   // Formats/PadVirtuel
 
 }  // namespace tarvenock

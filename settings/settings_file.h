@@ -55,9 +55,9 @@ std::string SettingsFile();
 std::string HelpDirectory();
 
 // Creates the installed settings folder (and the configuration folder above it) when the settings
-// file is to be written there and it is missing; does nothing for any other file. Writers call it
-// before each write, so that nothing is created by merely reading. A folder that cannot be made is
-// left to the write, which then fails as for any unwritable folder.
+// file is to be written there and it is missing; does nothing for any other file. Settings calls
+// it before each write (settings/settings.h), so that nothing is created by merely reading. A
+// folder that cannot be made is left to the write, which then fails as for any unwritable folder.
 void MakeSettingsFolderFor(const std::string& settingsFile);
 
 // Whether a settings file exists at that path (a regular file, symbolic links followed). Reading

@@ -2,7 +2,6 @@
 #include "settings/tape_font.h"
 
 #include "common/utf8.h"
-#include "settings/ini_file.h"
 #include "settings/layout.h"
 
 namespace tarvenock {
@@ -30,59 +29,40 @@ std::string PlainFaceName(std::string_view name) {
   return std::string(name);
 }
 
-TapeFont DefaultTapeFont() {
-  TapeFont font;
-  font.color = static_cast<std::uint32_t>(layout::kPoliceColor.def);
-  font.height = layout::kPoliceHeight.def;
-  font.name = std::string(layout::kPoliceName.def);
-  font.size = layout::kPoliceSize.def;
-  font.bold = layout::kPoliceBold.def;
-  font.italic = layout::kPoliceItalic.def;
-  font.underline = layout::kPoliceUnderline.def;
-  font.strikeOut = layout::kPoliceStrikeOut.def;
-  return font;
-}
+TapeFont DefaultTapeFont() { return TapeFont(); }
 
-TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch) {
-  const IniFile ini(settingsFile);
+TapeFont ReadTapeFont(const Settings& settings, int pixelsPerInch) {
   TapeFont font = DefaultTapeFont();
-  // The colour is a bit pattern: every value is one.
-  font.color = static_cast<std::uint32_t>(layout::Read(ini, layout::kPoliceColor));
+  font.color = layout::Read(settings, layout::kPoliceColor);
 
   TapeFont stored = font;
-  stored.height = layout::Read(ini, layout::kPoliceHeight);
+  stored.height = layout::Read(settings, layout::kPoliceHeight);
   if (stored.PixelHeight() >= 1 && stored.PixelHeight() <= TapeFont::kMaxPixels) {
     font.height = stored.height;
   }
-  font.name =
-      utf8::Prefix(PlainFaceName(layout::Read(ini, layout::kPoliceName)), layout::kFontNameLength);
-  const std::int32_t size = layout::Read(ini, layout::kPoliceSize);
+  font.name = utf8::Prefix(PlainFaceName(layout::Read(settings, layout::kPoliceName)),
+                           layout::kFontNameLength);
+  const std::int32_t size = layout::Read(settings, layout::kPoliceSize);
   if (size >= 1 && TapeFont::PixelsForPoints(size, pixelsPerInch) <= TapeFont::kMaxPixels) {
     font.size = size;
   }
 
-  font.bold = layout::Read(ini, layout::kPoliceBold);
-  font.italic = layout::Read(ini, layout::kPoliceItalic);
-  font.underline = layout::Read(ini, layout::kPoliceUnderline);
-  font.strikeOut = layout::Read(ini, layout::kPoliceStrikeOut);
+  font.bold = layout::Read(settings, layout::kPoliceBold);
+  font.italic = layout::Read(settings, layout::kPoliceItalic);
+  font.underline = layout::Read(settings, layout::kPoliceUnderline);
+  font.strikeOut = layout::Read(settings, layout::kPoliceStrikeOut);
   return font;
 }
 
-void WriteTapeFont(const std::string& settingsFile, const TapeFont& font) {
-  const IniFile ini(settingsFile);
-  const auto flag = [&ini](const layout::FlagKey& key, bool value) {
-    ini.WriteSettingFlag(key.section, key.key, value);
-  };
-  // The colour is stored as the signed 32-bit pattern it is read back as.
-  ini.WriteSettingInteger(layout::kPoliceColor.section, layout::kPoliceColor.key,
-                          static_cast<std::int32_t>(font.color));
-  ini.WriteSettingInteger(layout::kPoliceHeight.section, layout::kPoliceHeight.key, font.height);
-  ini.WriteSettingText(layout::kPoliceName.section, layout::kPoliceName.key, font.name);
-  ini.WriteSettingInteger(layout::kPoliceSize.section, layout::kPoliceSize.key, font.size);
-  flag(layout::kPoliceBold, font.bold);
-  flag(layout::kPoliceItalic, font.italic);
-  flag(layout::kPoliceUnderline, font.underline);
-  flag(layout::kPoliceStrikeOut, font.strikeOut);
+void WriteTapeFont(const Settings& settings, const TapeFont& font) {
+  layout::Write(settings, layout::kPoliceColor, font.color);
+  layout::Write(settings, layout::kPoliceHeight, font.height);
+  layout::Write(settings, layout::kPoliceName, font.name);
+  layout::Write(settings, layout::kPoliceSize, font.size);
+  layout::Write(settings, layout::kPoliceBold, font.bold);
+  layout::Write(settings, layout::kPoliceItalic, font.italic);
+  layout::Write(settings, layout::kPoliceUnderline, font.underline);
+  layout::Write(settings, layout::kPoliceStrikeOut, font.strikeOut);
 }
 
 }  // namespace tarvenock

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "settings/layout.h"
+#include "settings/settings.h"
+
 namespace tarvenock {
 
 struct TapeFont {
@@ -16,14 +19,16 @@ struct TapeFont {
   // boxes above 65535 pixels.
   static constexpr std::int64_t kMaxPixels = 0xFFFF;
 
-  std::uint32_t color = 16777215;  // platform colour value, white
-  std::int32_t height = -12;       // never 0; its magnitude is at most kMaxPixels
-  std::string name = "Arial";      // at most 31 characters; empty leaves the face as it is
-  std::int32_t size = 9;           // points, 1 or more
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strikeOut = false;
+  // Each member starts at its Police key's default.
+  std::uint32_t color = layout::kPoliceColor.def;   // platform colour value
+  std::int32_t height = layout::kPoliceHeight.def;  // never 0; its magnitude is at most kMaxPixels
+  std::string name{layout::kPoliceName.def};    // at most kFontNameLength characters; empty leaves
+                                                // the face as it is
+  std::int32_t size = layout::kPoliceSize.def;  // points, 1 or more
+  bool bold = layout::kPoliceBold.def;
+  bool italic = layout::kPoliceItalic.def;
+  bool underline = layout::kPoliceUnderline.def;
+  bool strikeOut = layout::kPoliceStrikeOut.def;
 
   // The height's magnitude in pixels, computed without overflow.
   std::int64_t PixelHeight() const;
@@ -38,17 +43,18 @@ struct TapeFont {
 // before the " [...]" parts that end the name. A name without one is returned as it is.
 std::string PlainFaceName(std::string_view name);
 
-// The font a start without a settings file shows: white Arial, height -12, 9 points, plain.
+// The font a start without a settings file shows: every Police key's default.
 TapeFont DefaultTapeFont();
 
 // The Police keys of the settings file, each by its own rule and default (reading never fails).
 // Only what a window could not take is refused: a height of 0 or beyond kMaxPixels either way, or
 // a size of 0 or less or one whose pixels at pixelsPerInch exceed kMaxPixels, keeps that key's
-// default. The name is read as a plain face name (PlainFaceName) and keeps its first 31 characters.
-TapeFont ReadTapeFont(const std::string& settingsFile, int pixelsPerInch);
+// default. The name is read as a plain face name (PlainFaceName) and keeps its first
+// kFontNameLength characters.
+TapeFont ReadTapeFont(const Settings& settings, int pixelsPerInch);
 
 // Writes the eight Police keys in the file's order: Color, Height, Name, Size, fsBold, fsItalic,
 // fsUnderline, fsStrikeOut. A failed write (WriteError) skips the keys after it.
-void WriteTapeFont(const std::string& settingsFile, const TapeFont& font);
+void WriteTapeFont(const Settings& settings, const TapeFont& font);
 
 }  // namespace tarvenock

@@ -6,7 +6,6 @@
 
 #include "common/error.h"
 #include "common/utf8.h"
-#include "settings/ini_file.h"
 #include "settings/layout.h"
 
 namespace tarvenock {
@@ -51,23 +50,21 @@ void BaseTimeList::Remove(int index) {
   entries_.erase(entries_.begin() + index);
 }
 
-std::vector<std::string> ReadBaseTimes(const std::string& settingsFile) {
-  const IniFile ini(settingsFile);
+std::vector<std::string> ReadBaseTimes(const Settings& settings) {
   std::vector<std::string> times;
   int i = 0;
-  times.push_back(ini.ReadSettingText(layout::kReferenceSection, layout::BaseTimeKey(i),
-                                      layout::kDefaultBaseTime));
+  times.push_back(layout::Read(settings, layout::kBaseTimes, i));
   for (;;) {
     ++i;
-    std::string next = ini.ReadSettingText(layout::kReferenceSection, layout::BaseTimeKey(i), "");
+    std::string next = layout::Read(settings, layout::kBaseTimes, i);
     if (next.empty()) break;
     times.push_back(std::move(next));
   }
   return times;
 }
 
-BaseTimes::BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, std::string settingsFile)
-    : box_(box), dialogs_(dialogs), settingsFile_(std::move(settingsFile)) {}
+BaseTimes::BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, Settings settings)
+    : box_(box), dialogs_(dialogs), settings_(std::move(settings)) {}
 
 void BaseTimes::Add(std::string text) {
   const std::string shown = text;
@@ -76,7 +73,7 @@ void BaseTimes::Add(std::string text) {
 }
 
 void BaseTimes::LoadBaseTimes() {
-  for (std::string& time : ReadBaseTimes(settingsFile_)) Add(std::move(time));
+  for (std::string& time : ReadBaseTimes(settings_)) Add(std::move(time));
 }
 
 bool AsksToSaveBaseTime(std::string_view text, bool entrySelected) {
@@ -97,11 +94,9 @@ void BaseTimes::HeureRefChange(WindowCorner window) {
 }
 
 void BaseTimes::HeureRefExit(WindowCorner window) {
-  const IniFile ini(settingsFile_);
   try {
-    for (int i = 0; i < list_.size(); ++i) {
-      ini.WriteSettingText(layout::kReferenceSection, layout::BaseTimeKey(i), list_[i]);
-    }
+    for (int i = 0; i < list_.size(); ++i)
+      layout::Write(settings_, layout::kBaseTimes, i, list_[i]);
   } catch (const WriteError&) {
     ShowCantSave(dialogs_, window);
   }
@@ -125,19 +120,17 @@ bool BaseTimes::HeureRefKeyDown(int keyCode, WindowCorner window) {
   }
   box_.SetText(kBaseTimeAfterDelete);
   try {
-    IniFile(settingsFile_).EraseSettingSection(layout::kReferenceSection);
+    layout::Erase(settings_, layout::kBaseTimes);
   } catch (const WriteError&) {
     return true;
   }
   return false;
 }
 
-std::string EcartON_OFFClick(const std::string& settingsFile, bool checked,
-                             std::string_view currentLabel, MessageDialogs& dialogs,
-                             WindowCorner window) {
-  const IniFile ini(settingsFile);
+std::string EcartON_OFFClick(const Settings& settings, bool checked, std::string_view currentLabel,
+                             MessageDialogs& dialogs, WindowCorner window) {
   try {
-    ini.WriteSettingFlag(layout::kEcarts.section, layout::kEcarts.key, checked);
+    layout::Write(settings, layout::kEcarts, checked);
   } catch (const WriteError&) {
     ShowCantSave(dialogs, window);
     return std::string(currentLabel);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/message_dialog.h"
+#include "settings/layout.h"
+#include "settings/settings.h"
 
 namespace tarvenock {
 
@@ -23,8 +25,9 @@ inline constexpr std::string_view kSaveBaseTimeQuestion = "Save this base time ?
 inline constexpr std::string_view kDeleteBaseTimeQuestion = "Delete this base time ?";
 inline constexpr std::string_view kLastBaseTimeMessage =
     "The droplist must have\r\na value at least";
-// What the box shows after a deletion; the Delete key that follows removes the blank.
-inline constexpr std::string_view kBaseTimeAfterDelete = " 35h00";
+// What the box shows after a deletion, the default base time after a blank; the Delete key that
+// follows removes the blank.
+inline const std::string kBaseTimeAfterDelete = " " + std::string(layout::kDefaultBaseTime);
 
 // The key code of the Delete key, the only key-down the box does not consume.
 inline constexpr int kDeleteKeyCode = 46;
@@ -57,9 +60,9 @@ class BaseTimeList {
   std::vector<std::string> entries_;
 };
 
-// Reference/0 (default "35h00"), then Reference/1, 2, ... up to the first key that is missing or
-// empty, in key order.
-std::vector<std::string> ReadBaseTimes(const std::string& settingsFile);
+// Reference/0 (default the default base time), then Reference/1, 2, ... up to the first key that is
+// missing or empty, in key order.
+std::vector<std::string> ReadBaseTimes(const Settings& settings);
 
 // The base-time box as its handlers see it.
 class BaseTimeBox {
@@ -78,7 +81,7 @@ class BaseTimeBox {
 // The handlers of the base-time box. The list is kept here and mirrored in the box.
 class BaseTimes {
  public:
-  BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, std::string settingsFile);
+  BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, Settings settings);
 
   // Fills the (empty) list from the settings file.
   void LoadBaseTimes();
@@ -102,20 +105,19 @@ class BaseTimes {
 
   BaseTimeBox& box_;
   MessageDialogs& dialogs_;
-  std::string settingsFile_;
+  Settings settings_;
   BaseTimeList list_;
 };
 
-// Whether HeureRefChange asks about text: not "35h00", not chosen from the list, and at least three
-// characters with "h" or "H" third from the end.
+// Whether HeureRefChange asks about text: not the default base time, not chosen from the list, and
+// at least three characters with "h" or "H" third from the end.
 bool AsksToSaveBaseTime(std::string_view text, bool entrySelected);
 
 // The gap switch changed state (by a click or by the program): writes Formats/Ecarts and returns
 // the label's new text. When the write fails the message is shown and the label keeps
 // currentLabel.
-std::string EcartON_OFFClick(const std::string& settingsFile, bool checked,
-                             std::string_view currentLabel, MessageDialogs& dialogs,
-                             WindowCorner window);
+std::string EcartON_OFFClick(const Settings& settings, bool checked, std::string_view currentLabel,
+                             MessageDialogs& dialogs, WindowCorner window);
 
 // Label3Click: the label text to show before the switch is flipped, and the switch's new state.
 struct GapLabelClick {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/layout.h"
 #include "tape/calculator_display.h"
 
 namespace tarvenock {
@@ -44,7 +45,7 @@ class MemoryDisplay : public CalculatorDisplay {
   std::string subtotal_;
   std::string gapText_;
   std::uint32_t gapColor_ = kColorBlack;
-  std::string baseTime_ = "35h00";
+  std::string baseTime_{layout::kDefaultBaseTime};
   int left_ = 0;
   int top_ = 0;
   int focusCount_ = 0;

@@ -31,8 +31,8 @@ const std::string kDivideSign = utf8::Encode(keys::kDivide);
 }  // namespace
 
 TapeEngine::TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
-                       std::string settingsFile)
-    : tape_(tape), display_(display), dialogs_(dialogs), settingsFile_(std::move(settingsFile)) {}
+                       Settings settings)
+    : tape_(tape), display_(display), dialogs_(dialogs), settings_(std::move(settings)) {}
 
 void TapeEngine::SetKeys(std::string_view keys) { keys_ = keys; }
 
@@ -47,14 +47,14 @@ void TapeEngine::SendToEntryLine(std::string_view text) {
 }
 
 char32_t TapeEngine::FormKeyPress(char32_t key) {
-  if (SettingVirtualPad(settingsFile_)) key = VirtualPadKey(key);
+  if (SettingVirtualPad(settings_)) key = VirtualPadKey(key);
   if (key != U'*' && key != U'+' && key != U'-' && key != U'/') keys_.assign(1, 'C');
   return key;
 }
 
 char32_t TapeEngine::DonneesKeyPress(char32_t key) {
   const int c = tape_.LineCount();
-  if (SettingVirtualPad(settingsFile_)) key = VirtualPadKey(key);
+  if (SettingVirtualPad(settings_)) key = VirtualPadKey(key);
 
   switch (key) {
     case keys::kBackspace:
@@ -195,7 +195,7 @@ void TapeEngine::ApplyPending() {
       Refuse(refusal::kHoursByHours, refusal::kHoursByHoursX);
       return;
     }
-    if (SettingThirds(settingsFile_) && IsThirdsMultiplier(operand)) {
+    if (SettingThirds(settings_) && IsThirdsMultiplier(operand)) {
       r = MultiplyOperands(subtotal, ForceThirds(operand));
     }
     display_.SetSubtotal(FormatResult(r));
@@ -261,7 +261,7 @@ void TapeEngine::ClearLast() {
 void TapeEngine::RefreshGap() {
   const std::string s = display_.Subtotal();
   if (!IsHourText(s)) return;
-  if (!SettingGaps(settingsFile_)) return;
+  if (!SettingGaps(settings_)) return;
   const std::string b = display_.BaseTime();
   if (b.empty()) return;
   std::string gap = " ";
@@ -272,7 +272,7 @@ void TapeEngine::RefreshGap() {
 
 std::string TapeEngine::FormatResult(std::string_view text) const {
   if (IsHourText(text)) return NormalizeHourText(text);
-  if (!SettingTwoDecimals(settingsFile_)) return std::string(text);
+  if (!SettingTwoDecimals(settings_)) return std::string(text);
 
   const std::u32string chars = utf8::Decode(text);
   const char32_t separator = DecimalSeparator();

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "common/message_dialog.h"
+#include "settings/settings.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_lines.h"
 
@@ -42,9 +43,9 @@ inline constexpr int kY = 85;
 
 class TapeEngine {
  public:
-  // settingsFile is the file the option flags are read from, afresh at every use.
+  // settings is the file the option flags are read from, afresh at every use.
   TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
-             std::string settingsFile);
+             Settings settings);
 
   // Handlers. A key handler returns the key to type, or keys::kNone; the caller types it.
   char32_t FormKeyPress(char32_t key);     // key preview of every control of the main window
@@ -98,7 +99,7 @@ class TapeEngine {
   TapeLines& tape_;
   CalculatorDisplay& display_;
   MessageDialogs& dialogs_;
-  std::string settingsFile_;
+  Settings settings_;
 
   std::string pourCent_;
   std::string keys_;

@@ -81,7 +81,7 @@ void TFormConv::FormActivate() {
 }
 
 char32_t TFormConv::ToConvertKeyPress(char32_t key) {
-  if (SettingVirtualPad(context().settingsFile)) key = VirtualPadKey(key);
+  if (SettingVirtualPad(*context().settings)) key = VirtualPadKey(key);
   if (key == keys::kEnter || key == U'=') {
     bitConvClick();
     return keys::kNone;

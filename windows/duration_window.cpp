@@ -119,7 +119,7 @@ void TFormDuree::FormClose() { bitEffacerClick(); }
 
 char32_t TFormDuree::ClockFieldKeyPress(char32_t key, QWidget* next) {
   next->setEnabled(true);
-  if (SettingVirtualPad(context().settingsFile)) key = VirtualPadKey(key);
+  if (SettingVirtualPad(*context().settings)) key = VirtualPadKey(key);
   if (key == keys::kEnter) {
     next->setFocus();
     // As when tabbing into it: what the field holds is selected, so typing replaces it (the day
@@ -136,7 +136,7 @@ char32_t TFormDuree::editFinKeyPress(char32_t key) { return ClockFieldKeyPress(k
 
 char32_t TFormDuree::spinJourKeyPress(char32_t key) {
   editDuree_->setEnabled(true);
-  if (SettingVirtualPad(context().settingsFile)) key = VirtualPadKey(key);
+  if (SettingVirtualPad(*context().settings)) key = VirtualPadKey(key);
   if (key == U'.' || key == U'H' || key == U'h') return keys::kNone;
   if (key == keys::kEnter || key == U'=') {
     bitCalculerClick();

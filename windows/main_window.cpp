@@ -78,13 +78,13 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& tex
 
 }  // namespace
 
-TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
-                         std::string helpDirectory, QWidget* parent)
+TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string helpDirectory,
+                         QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      settingsFile_(std::move(settingsFile)),
+      settings_(std::move(settings)),
       helpDirectory_(std::move(helpDirectory)) {
   setObjectName(QStringLiteral("Calculette"));
   setWindowTitle(QStringLiteral("Tarvenock"));
@@ -98,13 +98,13 @@ TCalculette::TCalculette(MessageDialogs& dialogs, std::string settingsFile,
 
   settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, *donnees_);
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
-  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settingsFile_);
-  baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settingsFile_);
+  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
+  baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);
   fontDialog1_ = std::make_unique<QtFontChooser>(this);
   colorDialog1_ = std::make_unique<QtColorChooser>(this);
   qtTapeOutputs_ = std::make_unique<QtTapeOutputs>(this);
   tapeOutputs_ = qtTapeOutputs_.get();
-  toolContext_ = WindowContext{this, &dialogs_,          settingsFile_,       engine_.get(),  this,
+  toolContext_ = WindowContext{this, &dialogs_,          &settings_,          engine_.get(),  this,
                                this, fontDialog1_.get(), colorDialog1_.get(), &settingsPlace_};
   DescribeTape();
   Guarded(dialogs_, [this] { FormCreate(); });

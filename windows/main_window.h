@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/message_dialog.h"
+#include "settings/settings.h"
 #include "tape/base_times.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
@@ -46,10 +47,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   static constexpr int kClientHeight = 371;
   static constexpr int kStatusBarHeight = 19;
 
-  // settingsFile: the settings file read and written by the window and the engine. helpDirectory:
+  // settings: the settings file read and written by the window and the engine. helpDirectory:
   // where the help files are (the program's folder, with its final slash). The dialogs show every
   // message of the window; they must outlive it.
-  TCalculette(MessageDialogs& dialogs, std::string settingsFile, std::string helpDirectory,
+  TCalculette(MessageDialogs& dialogs, Settings settings, std::string helpDirectory,
               QWidget* parent = nullptr);
   ~TCalculette() override;
 
@@ -72,7 +73,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   TapeEngine& engine() { return *engine_; }
   TapeEdit& tape() { return *donnees_; }
   BaseTimes& baseTimes() { return *baseTimes_; }
-  const std::string& settingsFile() const { return settingsFile_; }
+  const Settings& settings() const { return settings_; }
 
   // MainWindowLook, what the settings window changes: the tape's font and colour, the calculating
   // area (tape and sign) and the tools panels (subtotal and gap boxes).
@@ -156,7 +157,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   WindowCorner Corner() const;
 
   MessageDialogs& dialogs_;
-  std::string settingsFile_;
+  Settings settings_;
   std::string helpDirectory_;
 
   // Controls, named as in the window's design.

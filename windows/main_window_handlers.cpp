@@ -14,9 +14,7 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "settings/ini_file.h"
 #include "settings/layout.h"
-#include "settings/settings_file.h"
 #include "settings/tape_font.h"
 #include "tape/keys.h"
 #include "windows/about_box.h"
@@ -57,19 +55,18 @@ void TCalculette::FormCreate() {
   const QSize outer = ToScreenPixels(frameGeometry().size());
   const QPoint centred(layout::CentredPosition(screen.width(), outer.width()),
                        layout::CentredPosition(screen.height(), outer.height()));
-  if (!SettingsFileExists(settingsFile_)) {
+  if (!settings_.Exists()) {
     PlaceFrame(*this, centred);
-    SetToolsPanelsColor(static_cast<std::uint32_t>(layout::kOutils.def));
+    SetToolsPanelsColor(layout::kOutils.def);
     return;
   }
 
-  const IniFile ini(settingsFile_);
   RestoreTapeFont();
-  SetToolsPanelsColor(static_cast<std::uint32_t>(layout::Read(ini, layout::kOutils)));
-  SetCalcAreaColor(static_cast<std::uint32_t>(layout::Read(ini, layout::kCalculette)));
+  SetToolsPanelsColor(layout::Read(settings_, layout::kOutils));
+  SetCalcAreaColor(layout::Read(settings_, layout::kCalculette));
 
-  const int top = ini.ReadSettingInteger(layout::kPositionSection, layout::kHaut, centred.y());
-  const int left = ini.ReadSettingInteger(layout::kPositionSection, layout::kGauche, centred.x());
+  const int top = layout::Read(settings_, layout::kHaut, centred.y());
+  const int left = layout::Read(settings_, layout::kGauche, centred.x());
   // A place outside every screen (a screen removed since, a hand-edited file) would keep the
   // window out of reach for good, since closing stores the same place again.
   const QPoint stored(left, top);
@@ -77,12 +74,12 @@ void TCalculette::FormCreate() {
              TopEdgeReachable(stored, outer, AvailableAreasInScreenPixels()) ? stored : centred);
 
   // A change of state runs EcartON_OFFClick, which writes the flag back.
-  ecartOnOff_->setChecked(layout::Read(ini, layout::kEcarts));
-  heureRef_->SetText(layout::Read(ini, layout::kEnCours));
+  ecartOnOff_->setChecked(layout::Read(settings_, layout::kEcarts));
+  heureRef_->SetText(layout::Read(settings_, layout::kEnCours));
 }
 
 void TCalculette::RestoreTapeFont() {
-  const TapeFont record = ReadTapeFont(settingsFile_, donnees_->logicalDpiY());
+  const TapeFont record = ReadTapeFont(settings_, donnees_->logicalDpiY());
   SetTapeFont(ApplyTapeFont(record, donnees_->font()), ColorFromPlatform(record.color));
 }
 
@@ -94,10 +91,9 @@ void TCalculette::closeEvent(QCloseEvent* event) {
 }
 
 void TCalculette::FormClose() {
-  layout::SaveWindowPosition(settingsFile_, WindowTop(), WindowLeft(), dialogs_);
+  layout::SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
   try {
-    IniFile(settingsFile_)
-        .WriteSettingText(layout::kEnCours.section, layout::kEnCours.key, BaseTime());
+    layout::Write(settings_, layout::kEnCours, BaseTime());
   } catch (const std::exception&) {
     emit terminateRequested();  // silent: the program ends all the same
   }
@@ -211,7 +207,7 @@ void TCalculette::DescribeTape() {
 void TCalculette::EcartON_OFFClick() {
   Guarded(dialogs_, [this] {
     const std::string label = tarvenock::EcartON_OFFClick(
-        settingsFile_, ecartOnOff_->isChecked(), ToStdString(label3_->text()), dialogs_, Corner());
+        settings_, ecartOnOff_->isChecked(), ToStdString(label3_->text()), dialogs_, Corner());
     label3_->setText(ToQString(label));
     label3_->setAccessibleDescription(label3_->text().trimmed());
   });

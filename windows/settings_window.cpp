@@ -42,7 +42,7 @@ Box* AddBox(QWidget* parent, const char* name, const QString& text, const QStrin
 
 TFormPrefs::TFormPrefs(const WindowContext& context)
     : ToolWindow(context, "FormPrefs", QStringLiteral("Settings"), kClientSize),
-      options_(context.settingsFile),
+      options_(*context.settings),
       pageControl1_(new QTabWidget(this)) {
   setFont(WindowFont());
   pageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -194,7 +194,7 @@ void TFormPrefs::ChooseTapeFont() {
   if (!chosen) return;
   look.SetTapeFont(TapeFontAsChosen(*chosen, look.ShownTapeFont()),
                    ColorFromPlatform(chosen->color));
-  const std::string& file = context().settingsFile;
+  const Settings& file = *context().settings;
   SaveIfConfirmed(dialogs(), DialogPlace(), [&] { WriteTapeFont(file, *chosen); });
 }
 
@@ -205,7 +205,7 @@ void TFormPrefs::ChooseCalcAreaColor() {
   const std::optional<std::uint32_t> chosen = chooser.Run();
   if (!chosen) return;
   look.SetCalcAreaColor(*chosen);
-  const std::string& file = context().settingsFile;
+  const Settings& file = *context().settings;
   SaveIfConfirmed(dialogs(), DialogPlace(), [&] { WriteCalcAreaColor(file, *chosen); });
 }
 
@@ -214,7 +214,7 @@ void TFormPrefs::ChooseToolsPanelsColor() {
   const std::optional<std::uint32_t> chosen = context().colorChooser->Run();
   if (!chosen) return;
   context().look->SetToolsPanelsColor(*chosen);
-  const std::string& file = context().settingsFile;
+  const Settings& file = *context().settings;
   SaveIfConfirmed(dialogs(), DialogPlace(), [&] { WriteToolsPanelsColor(file, *chosen); });
 }
 
@@ -222,17 +222,17 @@ void TFormPrefs::ResetTapeFont() {
   MainWindowLook& look = *context().look;
   const TapeFont font = DefaultTapeFont();
   look.SetTapeFont(TapeFontAsChosen(font, look.ShownTapeFont()), ColorFromPlatform(font.color));
-  WriteDefaultTapeFont(context().settingsFile);
+  WriteDefaultTapeFont(*context().settings);
 }
 
 void TFormPrefs::ResetCalcAreaColors() {
   context().look->SetCalcAreaColor(kDefaultCalcAreaColor);
-  WriteDefaultCalcAreaColor(context().settingsFile);
+  WriteDefaultCalcAreaColor(*context().settings);
 }
 
 void TFormPrefs::ResetToolsPanelsColors() {
   context().look->SetToolsPanelsColor(kDefaultToolsPanelsColor);
-  WriteDefaultToolsPanelsColor(context().settingsFile);
+  WriteDefaultToolsPanelsColor(*context().settings);
 }
 
 void TFormPrefs::bitOKClick() { Release(); }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/message_dialog.h"
+#include "settings/settings.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
 #include "windows/choosers.h"
@@ -38,7 +39,7 @@ class MainWindowLook {
 struct WindowContext {
   QWidget* mainWindow;  // owns the tool windows; they are placed from its frame's corner
   MessageDialogs* dialogs;
-  std::string settingsFile;
+  const Settings* settings;  // the main window's
   TapeEngine* engine;
   CalculatorDisplay* display;  // FocusTape: the main window's focused control becomes the tape
   MainWindowLook* look;

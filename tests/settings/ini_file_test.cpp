@@ -239,59 +239,6 @@ TEST_F(IniFileTest, AReadGivesAtMost1023Characters) {
   EXPECT_EQ(ReadFile(path_), "[Police]\nName=" + value + "\n");
 }
 
-TEST_F(IniFileTest, ARewriteKeepsThePermissionBits) {
-  WriteFile(path_, "[Formats]\n");
-  ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
-  ini_.WriteSettingFlag("Formats", "Tiers", false);
-  EXPECT_EQ(fs::status(path_).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  // Nothing else is left in the folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
-}
-
-TEST_F(IniFileTest, ARewriteRemovesOnlyItsOwnLeftovers) {
-  // The leftover of a killed rewrite of this file goes; files that only look alike stay.
-  const std::vector<std::string> kept = {
-      ".Quorvane.ini.backup",
-      ".Quorvane.ini.Ab12Cd",
-      ".Quorvane.ini.tarvenock-Ab12C",
-      ".Quorvane.ini.tarvenock-Ab-2Cd",
-      ".Quorvane.ini.tarvenock-Ab12Cde",
-      ".Other.ini.tarvenock-Ab12Cd",
-  };
-  for (const std::string& name : kept) WriteFile(dir_.File(name), "mine");
-  WriteFile(dir_.File(".Quorvane.ini.tarvenock-Ab12Cd"), "left by a killed rewrite");
-  ini_.WriteSettingFlag("Formats", "Tiers", false);
-  ini_.WriteSettingFlag("Formats", "Tiers", true);
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir_.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::vector<std::string> expected = kept;
-  expected.push_back("Quorvane.ini");
-  std::sort(names.begin(), names.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(names, expected);
-  for (const std::string& name : kept) EXPECT_EQ(ReadFile(dir_.File(name)), "mine") << name;
-}
-
-TEST_F(IniFileTest, ASymbolicLinkStaysAndItsTargetIsRewritten) {
-  const fs::path real = dir_.path() / "real" / "settings.ini";
-  fs::create_directory(real.parent_path());
-  fs::create_symlink("real/settings.ini", path_);
-  const std::string backup = (real.parent_path() / ".settings.ini.backup").string();
-  WriteFile(backup, "mine");
-  // A dangling link: the file it names is created.
-  ini_.WriteSettingText("Police", "Name", "Courier");
-  EXPECT_TRUE(fs::is_symlink(path_));
-  EXPECT_EQ(ReadFile(real.string()), "[Police]\nName=Courier\n");
-  ini_.WriteSettingText("Police", "Size", "12");
-  EXPECT_TRUE(fs::is_symlink(path_));
-  EXPECT_EQ(ReadFile(real.string()), "[Police]\nName=Courier\nSize=12\n");
-  EXPECT_EQ(ini_.ReadSettingInteger("Police", "Size", 9), 12);
-  EXPECT_EQ(ReadFile(backup), "mine");
-}
-
 TEST_F(IniFileTest, AFolderAtThePathReadsAsMissingAndCannotBeWritten) {
   fs::create_directory(path_);
   EXPECT_EQ(ini_.ReadSettingText("Police", "Name", "Arial"), "Arial");

@@ -10,6 +10,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/option_flags.h"
+#include "settings/settings.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,6 +26,7 @@ class LayoutTest : public ::testing::Test {
   testing::TempDir dir_;
   std::string path_ = dir_.File("Quorvane.ini");
   IniFile ini_{path_};
+  Settings settings_{path_};
 };
 
 // The value that a row's key reads as when the file lacks it, in the row's written form.
@@ -54,22 +56,24 @@ TEST_F(LayoutTest, EveryKeyIsListedOnceAndItsDefaultIsWrittenForm) {
 }
 
 TEST_F(LayoutTest, AMissingFileGivesEveryDefaultAndIsNotCreated) {
-  EXPECT_FALSE(layout::Read(ini_, layout::kStandard));
-  EXPECT_TRUE(layout::Read(ini_, layout::kDecimales));
-  EXPECT_TRUE(layout::Read(ini_, layout::kTiers));
-  EXPECT_TRUE(layout::Read(ini_, layout::kPadVirtuel));
-  EXPECT_TRUE(layout::Read(ini_, layout::kEcarts));
-  EXPECT_EQ(layout::Read(ini_, layout::kPoliceColor), 16777215);
-  EXPECT_EQ(layout::Read(ini_, layout::kPoliceHeight), -12);
-  EXPECT_EQ(layout::Read(ini_, layout::kPoliceName), "Arial");
-  EXPECT_EQ(layout::Read(ini_, layout::kPoliceSize), 9);
-  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceBold));
-  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceItalic));
-  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceUnderline));
-  EXPECT_FALSE(layout::Read(ini_, layout::kPoliceStrikeOut));
-  EXPECT_EQ(layout::Read(ini_, layout::kCalculette), 0);
-  EXPECT_EQ(layout::Read(ini_, layout::kOutils), 8454143);
-  EXPECT_EQ(layout::Read(ini_, layout::kEnCours), "35h00");
+  for (const layout::FlagKey& k :
+       {layout::kStandard, layout::kDecimales, layout::kTiers, layout::kPadVirtuel, layout::kEcarts,
+        layout::kPoliceBold, layout::kPoliceItalic, layout::kPoliceUnderline,
+        layout::kPoliceStrikeOut}) {
+    EXPECT_EQ(layout::Read(settings_, k), k.def) << k.key;
+  }
+  for (const layout::IntegerKey& k : {layout::kPoliceHeight, layout::kPoliceSize}) {
+    EXPECT_EQ(layout::Read(settings_, k), k.def) << k.key;
+  }
+  for (const layout::ColourKey& k : {layout::kPoliceColor, layout::kCalculette, layout::kOutils}) {
+    EXPECT_EQ(layout::Read(settings_, k), k.def) << k.key;
+  }
+  for (const layout::TextKey& k : {layout::kPoliceName, layout::kEnCours}) {
+    EXPECT_EQ(layout::Read(settings_, k), k.def) << k.key;
+  }
+  EXPECT_EQ(layout::Read(settings_, layout::kHaut, -7), -7);
+  EXPECT_EQ(layout::Read(settings_, layout::kBaseTimes, 0), layout::kDefaultBaseTime);
+  EXPECT_EQ(layout::Read(settings_, layout::kBaseTimes, 1), "");
   EXPECT_TRUE(SettingThirds(path_));
   EXPECT_TRUE(SettingTwoDecimals(path_));
   EXPECT_TRUE(SettingGaps(path_));
@@ -86,21 +90,21 @@ TEST_F(LayoutTest, OptionFlagsReadTheirOwnKeysAtEveryCall) {
   EXPECT_TRUE(SettingGaps(path_));
   EXPECT_TRUE(SettingVirtualPad(path_));
   // Each change is seen by the very next call.
-  ini_.WriteSettingFlag("Formats", "Tiers", false);
+  layout::Write(settings_, layout::kTiers, false);
   EXPECT_FALSE(SettingThirds(path_));
-  ini_.WriteSettingFlag("Formats", "Ecarts", false);
+  layout::Write(settings_, layout::kEcarts, false);
   EXPECT_FALSE(SettingGaps(path_));
-  ini_.WriteSettingFlag("Formats", "PadVirtuel", false);
+  layout::Write(settings_, layout::kPadVirtuel, false);
   EXPECT_FALSE(SettingVirtualPad(path_));
-  ini_.WriteSettingFlag("Formats", "Decimales", true);
+  layout::Write(settings_, layout::kDecimales, true);
   EXPECT_TRUE(SettingTwoDecimals(path_));
   EXPECT_FALSE(SettingThirds(path_));
 }
 
 TEST_F(LayoutTest, HexadecimalColoursReadLikeDecimalOnes) {
   WriteFile(path_, "[Colors]\nOutils=$FF\nCalculette=0x80FFFF\n");
-  EXPECT_EQ(layout::Read(ini_, layout::kOutils), 255);
-  EXPECT_EQ(layout::Read(ini_, layout::kCalculette), 8454143);
+  EXPECT_EQ(layout::Read(settings_, layout::kOutils), 255u);
+  EXPECT_EQ(layout::Read(settings_, layout::kCalculette), 0x80FFFFu);
 }
 
 TEST(BaseTimeKey, IsTheIndexInDecimal) {

@@ -12,6 +12,8 @@
 
 #include "common/error.h"
 #include "settings/ini_file.h"
+#include "settings/layout.h"
+#include "settings/settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -132,18 +134,23 @@ TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConf
 
 TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
   ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
-  const std::string file = SettingsFileFor(Bin());
-  const IniFile ini(file);
+  const Settings settings = Settings::ForExecutableIn(Bin());
+  const std::string& file = settings.path();
+  EXPECT_EQ(file, SettingsFileFor(Bin()));
   // A home folder that does not exist is not made.
-  EXPECT_THROW(ini.WriteSettingText("Reference", "EnCours", "38h00"), WriteError);
+  EXPECT_THROW(layout::Write(settings, layout::kEnCours, "38h00"), WriteError);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("home")));
 
   std::filesystem::create_directory(dir_.File("home"));
-  EXPECT_EQ(ini.ReadSettingText("Reference", "EnCours", "35h00"), "35h00");
-  ini.EraseSettingSection("Reference");
+  EXPECT_EQ(layout::Read(settings, layout::kEnCours), layout::kDefaultBaseTime);
+  // The INI layer alone knows nothing of the installed folder: the Settings object makes it.
+  EXPECT_THROW(IniFile(file).WriteSettingText("Reference", "EnCours", "38h00"), WriteError);
+  layout::Erase(settings, layout::kBaseTimes);
+  EXPECT_FALSE(settings.Exists());
   EXPECT_FALSE(std::filesystem::exists(dir_.File("home/.config")));
 
-  ini.WriteSettingText("Reference", "EnCours", "38h00");
+  layout::Write(settings, layout::kEnCours, "38h00");
+  EXPECT_TRUE(settings.Exists());
   EXPECT_EQ(IniFile(file).ReadSettingText("Reference", "EnCours", ""), "38h00");
   struct stat st {};
   ASSERT_EQ(stat(dir_.File("home/.config").c_str(), &st), 0);
@@ -151,8 +158,8 @@ TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
 }
 
 TEST_F(SettingsLocation, OnlyTheInstalledFolderIsMade) {
-  const IniFile elsewhere(dir_.File("no-such-folder/Quorvane.ini"));
-  EXPECT_THROW(elsewhere.WriteSettingText("Reference", "EnCours", "38h00"), WriteError);
+  const Settings elsewhere(dir_.File("no-such-folder/Quorvane.ini"));
+  EXPECT_THROW(layout::Write(elsewhere, layout::kEnCours, "38h00"), WriteError);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("no-such-folder")));
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "settings/layout.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -23,11 +24,15 @@ TEST(TapeFontTest, WithoutAFileEveryKeyHasItsDefault) {
   testing::TempDir dir;
   const TapeFont font = ReadTapeFont(dir.File("Quorvane.ini"), kPpi);
   EXPECT_EQ(font, DefaultTapeFont());
-  EXPECT_EQ(font.color, 16777215u);
-  EXPECT_EQ(font.height, -12);
-  EXPECT_EQ(font.name, "Arial");
-  EXPECT_EQ(font.size, 9);
-  EXPECT_FALSE(font.bold || font.italic || font.underline || font.strikeOut);
+  // Each member has its Police key's default.
+  EXPECT_EQ(font.color, layout::kPoliceColor.def);
+  EXPECT_EQ(font.height, layout::kPoliceHeight.def);
+  EXPECT_EQ(font.name, layout::kPoliceName.def);
+  EXPECT_EQ(font.size, layout::kPoliceSize.def);
+  EXPECT_EQ(font.bold, layout::kPoliceBold.def);
+  EXPECT_EQ(font.italic, layout::kPoliceItalic.def);
+  EXPECT_EQ(font.underline, layout::kPoliceUnderline.def);
+  EXPECT_EQ(font.strikeOut, layout::kPoliceStrikeOut.def);
 }
 
 TEST(TapeFontTest, StoredValuesAreTakenAsTheyStand) {
