@@ -214,7 +214,10 @@ class TapePasteTest : public QObject {
     for (const Path path : {Path::CtrlV, Path::ShiftInsert, Path::Drop}) {
       WindowFixture pasting;
       pasting.Open();
-      Paste(pasting, path, QString::fromUtf8("12\b3\t4\x7f" "5\x1b" "6\n+1\n"));
+      Paste(pasting, path,
+            QString::fromUtf8("12\b3\t4\x7f"
+                              "5\x1b"
+                              "6\n+1\n"));
       expected.messages = {"custom: " + ToQString(RefusedCharacterMessage(U'\b'))};
       QCOMPARE(OutcomeOf(pasting), expected);
     }
@@ -225,8 +228,8 @@ class TapePasteTest : public QObject {
   void escapeCancelsAPasteAtItsBreak() {
     WindowFixture f;
     f.Open();
-    f.window->SetPasteBreakTimes(PasteBreakTimes{std::chrono::milliseconds(0),
-                                                 std::chrono::milliseconds(0)});
+    f.window->SetPasteBreakTimes(
+        PasteBreakTimes{std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     QString shownAtBreak;
     QTimer::singleShot(0, f.Tape(), [&] {
       shownAtBreak = f.Tape()->toPlainText();
@@ -256,14 +259,20 @@ class TapePasteTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("messages");
     const QString question = "custom: Save this base time ?";
-    QTest::newRow("letters") << "zz9" << "zz9" << QStringList();
-    QTest::newRow("the numpad's letters") << "jkl" << "jkl" << QStringList();
-    QTest::newRow("five characters at most") << "123456789" << "123456789" << QStringList();
-    QTest::newRow("a base time, asked once") << "38h00\n" << "38h00\r" << QStringList({question});
+    QTest::newRow("letters") << "zz9"
+                             << "zz9" << QStringList();
+    QTest::newRow("the numpad's letters") << "jkl"
+                                          << "jkl" << QStringList();
+    QTest::newRow("five characters at most") << "123456789"
+                                             << "123456789" << QStringList();
+    QTest::newRow("a base time, asked once") << "38h00\n"
+                                             << "38h00\r" << QStringList({question});
     QTest::newRow("control characters")
-        << QString::fromUtf8("7h\x1b" "3\t0\b")
-        << "7h30" << QStringList({"custom: " + ToQString(RefusedCharacterMessage(U'\x1b')),
-                                   question});
+        << QString::fromUtf8(
+               "7h\x1b"
+               "3\t0\b")
+        << "7h30"
+        << QStringList({"custom: " + ToQString(RefusedCharacterMessage(U'\x1b')), question});
   }
 
   void pasteIntoTheBaseTimeBoxTypesItsKeys() {
