@@ -58,6 +58,7 @@ int MemoryTape::Resolve(int i) const {
 void MemoryTape::PutLine(int i, std::string_view s) {
   const int line = Resolve(i);
   if (line < 0) return;
+  Touch(line);
   lines_[static_cast<std::size_t>(line)].clear();
   MoveCaret(Insert(Place{line, 0}, s));
 }
@@ -79,6 +80,7 @@ void MemoryTape::AppendLine(std::string_view s) {
 void MemoryTape::DeleteLine(int i) {
   const int line = Resolve(i);
   if (line < 0) return;
+  Touch(line);
   if (line == static_cast<int>(lines_.size()) - 1) {
     lines_.back().clear();  // the last line: the line break before it stays
   } else {
@@ -88,6 +90,7 @@ void MemoryTape::DeleteLine(int i) {
 }
 
 void MemoryTape::Clear() {
+  Touch(0);
   lines_.assign(1, std::string());
   MoveCaret(Place{});
 }
@@ -100,6 +103,7 @@ void MemoryTape::TypeKey(char32_t key) {
       return;
     }
     Place place = caret_;
+    Touch(place.byte > 0 ? place.line : std::max(0, place.line - 1));
     if (place.byte > 0) {
       std::string& line = lines_[static_cast<std::size_t>(place.line)];
       const std::size_t start = StartOfPrevious(line, place.byte);
@@ -121,10 +125,13 @@ void MemoryTape::TypeKey(char32_t key) {
   MoveCaret(Insert(caret_, text));
 }
 
-std::string MemoryTape::Text() const {
+std::string MemoryTape::Text() const { return TextFrom(0); }
+
+std::string MemoryTape::TextFrom(int line) const {
   std::string text;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (i > 0) text += '\n';
+  const auto first = static_cast<std::size_t>(std::max(0, line));
+  for (std::size_t i = first; i < lines_.size(); ++i) {
+    if (i > first) text += '\n';
     text += lines_[i];
   }
   return text;
@@ -177,6 +184,7 @@ TapePosition MemoryTape::Position(Place place) const {
 }
 
 MemoryTape::Place MemoryTape::Insert(Place place, std::string_view s) {
+  Touch(place.line);
   std::string& first = lines_[static_cast<std::size_t>(place.line)];
   const std::size_t breakAt = s.find('\n');
   if (breakAt == std::string_view::npos) {
@@ -210,6 +218,7 @@ void MemoryTape::EraseSelection() {
   Place from = anchor_;
   Place to = caret_;
   if (std::make_pair(to.line, to.byte) < std::make_pair(from.line, from.byte)) std::swap(from, to);
+  Touch(from.line);
   std::string& first = lines_[static_cast<std::size_t>(from.line)];
   const std::string rest = lines_[static_cast<std::size_t>(to.line)].substr(to.byte);
   first.erase(from.byte);
@@ -217,6 +226,8 @@ void MemoryTape::EraseSelection() {
   lines_.erase(lines_.begin() + from.line + 1, lines_.begin() + to.line + 1);
   MoveCaret(from);
 }
+
+void MemoryTape::Touch(int line) { firstEdited_ = std::min(firstEdited_.value_or(line), line); }
 
 void MemoryTape::MoveCaret(Place place) {
   caret_ = place;

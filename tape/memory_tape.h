@@ -6,6 +6,7 @@
 // ten lines as on one of a hundred thousand. An optional selection lets a test check that a typed
 // character replaces it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ class MemoryTape : public TapeLines {
   void Clear() override;
   void TypeKey(char32_t key) override;
   std::string Text() const override;
+  // The lines from line on, joined by "\n" (empty past the end): Text() is TextFrom(0).
+  std::string TextFrom(int line) const;
 
   // Replaces the whole text; the caret goes to its end and the selection is dropped.
   void SetText(std::string_view text);
@@ -46,6 +49,11 @@ class MemoryTape : public TapeLines {
   void Select(TapePosition anchor, TapePosition caret);
   bool HasSelection() const { return hasSelection_; }
   std::string SelectedText() const;
+
+  // The first line that an edit has changed since the last ForgetEdits, or nothing: the lines
+  // before it are still as they were then, so a copy of the tape need only take the rest.
+  std::optional<int> FirstEditedLine() const { return firstEdited_; }
+  void ForgetEdits() { firstEdited_.reset(); }
 
  private:
   struct Place {  // a line and a byte offset in it, always on a code point boundary
@@ -63,11 +71,13 @@ class MemoryTape : public TapeLines {
   Place Insert(Place place, std::string_view s);
   void EraseSelection();
   void MoveCaret(Place place);
+  void Touch(int line);
 
   std::vector<std::string> lines_{std::string()};  // never empty; "a\n" is {"a", ""}
   Place caret_;
   Place anchor_;
   bool hasSelection_ = false;
+  std::optional<int> firstEdited_;
 };
 
 }  // namespace tarvenock

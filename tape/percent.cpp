@@ -18,7 +18,7 @@ void TapeEngine::ComputePercent() {
   std::string p = utf8::DropLast(line);
 
   // With thirds on, 33 % and 66 % are exact thirds and are not divided by 100.
-  const bool thirds = SettingThirds(settings_) && (p == "33" || p == "66");
+  const bool thirds = Thirds() && (p == "33" || p == "66");
   if (thirds) p = ForceThirds(p);
 
   const std::string sign = display_.Sign();

@@ -34,6 +34,24 @@ TapeEngine::TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialo
                        Settings settings)
     : tape_(tape), display_(display), dialogs_(dialogs), settings_(std::move(settings)) {}
 
+TapeEngine::HeldFlags::HeldFlags(TapeEngine& engine) : engine_(engine) {
+  const Settings& file = engine.settings_;
+  engine_.held_ = Flags{SettingThirds(file), SettingTwoDecimals(file), SettingGaps(file),
+                        SettingVirtualPad(file)};
+}
+
+bool TapeEngine::Thirds() const { return held_ ? held_->thirds : SettingThirds(settings_); }
+
+bool TapeEngine::TwoDecimals() const {
+  return held_ ? held_->twoDecimals : SettingTwoDecimals(settings_);
+}
+
+bool TapeEngine::Gaps() const { return held_ ? held_->gaps : SettingGaps(settings_); }
+
+bool TapeEngine::VirtualPad() const {
+  return held_ ? held_->virtualPad : SettingVirtualPad(settings_);
+}
+
 void TapeEngine::SetKeys(std::string_view keys) { keys_ = keys; }
 
 std::optional<std::string> TapeEngine::LastLine() const {
@@ -47,14 +65,14 @@ void TapeEngine::SendToEntryLine(std::string_view text) {
 }
 
 char32_t TapeEngine::FormKeyPress(char32_t key) {
-  if (SettingVirtualPad(settings_)) key = VirtualPadKey(key);
+  if (VirtualPad()) key = VirtualPadKey(key);
   if (key != U'*' && key != U'+' && key != U'-' && key != U'/') keys_.assign(1, 'C');
   return key;
 }
 
 char32_t TapeEngine::DonneesKeyPress(char32_t key) {
   const int c = tape_.LineCount();
-  if (SettingVirtualPad(settings_)) key = VirtualPadKey(key);
+  if (VirtualPad()) key = VirtualPadKey(key);
 
   switch (key) {
     case keys::kBackspace:
@@ -195,7 +213,7 @@ void TapeEngine::ApplyPending() {
       Refuse(refusal::kHoursByHours, refusal::kHoursByHoursX);
       return;
     }
-    if (SettingThirds(settings_) && IsThirdsMultiplier(operand)) {
+    if (Thirds() && IsThirdsMultiplier(operand)) {
       r = MultiplyOperands(subtotal, ForceThirds(operand));
     }
     display_.SetSubtotal(FormatResult(r));
@@ -261,7 +279,7 @@ void TapeEngine::ClearLast() {
 void TapeEngine::RefreshGap() {
   const std::string s = display_.Subtotal();
   if (!IsHourText(s)) return;
-  if (!SettingGaps(settings_)) return;
+  if (!Gaps()) return;
   const std::string b = display_.BaseTime();
   if (b.empty()) return;
   std::string gap = " ";
@@ -272,7 +290,7 @@ void TapeEngine::RefreshGap() {
 
 std::string TapeEngine::FormatResult(std::string_view text) const {
   if (IsHourText(text)) return NormalizeHourText(text);
-  if (!SettingTwoDecimals(settings_)) return std::string(text);
+  if (!TwoDecimals()) return std::string(text);
 
   const std::u32string chars = utf8::Decode(text);
   const char32_t separator = DecimalSeparator();

@@ -73,7 +73,32 @@ class TapeEngine {
 
   TapeLines& tape() { return tape_; }
 
+  // While one exists, the option flags are read once, when it begins, instead of at every use: a
+  // paste types its thousands of keys under the flags that stood when it began.
+  class HeldFlags {
+   public:
+    explicit HeldFlags(TapeEngine& engine);
+    ~HeldFlags() { engine_.held_.reset(); }
+    HeldFlags(const HeldFlags&) = delete;
+    HeldFlags& operator=(const HeldFlags&) = delete;
+
+   private:
+    TapeEngine& engine_;
+  };
+
  private:
+  struct Flags {
+    bool thirds;
+    bool twoDecimals;
+    bool gaps;
+    bool virtualPad;
+  };
+  // The flags, held or read afresh.
+  bool Thirds() const;
+  bool TwoDecimals() const;
+  bool Gaps() const;
+  bool VirtualPad() const;
+
   // The steps of the handlers.
   void PushOperator(char32_t& key);
   void ApplyPending();
@@ -107,6 +132,7 @@ class TapeEngine {
   std::string prevSign_;
   int percentErrorRaised_ = 0;
   int operandErrorRaised_ = 0;
+  std::optional<Flags> held_;
 };
 
 }  // namespace tarvenock

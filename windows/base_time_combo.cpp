@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "windows/filtered_field.h"
 #include "windows/qt_text.h"
 
 namespace tarvenock {
@@ -25,6 +26,9 @@ class TypingLimit : public QValidator {
 
 BaseTimeCombo::BaseTimeCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
+  auto* field = new FilteredField(this);
+  setLineEdit(field);
+  connect(field, &FilteredField::textArrived, this, &BaseTimeCombo::textArrived);
   setInsertPolicy(QComboBox::NoInsert);
   setDuplicatesEnabled(true);
   setCompleter(nullptr);

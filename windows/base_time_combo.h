@@ -3,7 +3,8 @@
 
 // The base-time box HeureRef: an editable combo box whose list keeps the order BaseTimes gives it,
 // whose typing stops at five characters (texts set by the program are not limited), and which
-// remembers the entry last chosen from its list until the user edits the text.
+// remembers the entry last chosen from its list until the user edits the text. Its line edit is a
+// FilteredField: text comes in only through the keys.
 
 #include <QComboBox>
 #include <QPersistentModelIndex>
@@ -30,6 +31,9 @@ class BaseTimeCombo : public QComboBox, public BaseTimeBox {
  signals:
   // The user changed the text: by typing or deleting, or by choosing an entry from the list.
   void userChanged();
+  // Text pasted, middle-clicked or dropped in the box, for the window to type key by key (the box
+  // never inserts it itself).
+  void textArrived(const QString& text);
 
  private:
   // Runs an operation on the list without letting it change the text or the caret.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/filtered_field.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
@@ -35,7 +36,10 @@ void FilteredField::keyPressEvent(QKeyEvent* event) {
     case EditShortcut::Cut:
       if (hasSelectedText()) {
         copy();
-        emit textArrived(QString(QChar(static_cast<char16_t>(keys::kBackspace))));
+        // Typed as the Backspace key, through the same filters: a pasted backspace is refused.
+        QKeyEvent backspace = KeyEventFor(keys::kBackspace, Qt::NoModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QCoreApplication::sendEvent(focused != nullptr ? focused : this, &backspace);
       }
       break;
     case EditShortcut::Undo:

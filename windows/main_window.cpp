@@ -271,6 +271,7 @@ void TCalculette::BuildGapBox(QWidget* central) {
   connect(ecartOnOff_, &QCheckBox::toggled, this, &TCalculette::EcartON_OFFClick);
   connect(label3_, &ClickableLabel::clicked, this, &TCalculette::Label3Click);
   connect(heureRef_, &BaseTimeCombo::userChanged, this, &TCalculette::HeureRefChange);
+  connect(heureRef_, &BaseTimeCombo::textArrived, this, &TCalculette::TypeIntoBaseTimeBox);
   heureRefLeave_ = new FocusLeaveWatch(heureRef_, [this] { HeureRefExit(); });
 }
 

@@ -17,6 +17,7 @@
 #include "tape/base_times.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
+#include "windows/paste_breaks.h"
 #include "windows/window_context.h"
 
 class QAction;
@@ -117,6 +118,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void CopyTape1Click();
   void PrintTape1Click();
 
+  // When a long paste first repaints the window and looks for Escape, and how often after that
+  // (tests make every key a break).
+  void SetPasteBreakTimes(PasteBreakTimes times) { pasteBreakTimes_ = times; }
+
   // Opens a help file of the help folder in the help viewer.
   void ShowHelp(const std::string& fileName);
   HelpViewer* helpViewer() const;
@@ -147,8 +152,13 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // the error guard and as one edit of the tape. Typed and pasted keys both come here.
   void TapeKey(char32_t key);
   // Text pasted or dropped on the tape, typed key by key until a message other than a refused
-  // character's stops it.
+  // character's stops it, or Escape at one of its breaks. The keys are typed into a copy of the
+  // tape in memory, which the tape shows at every message, at every break and at the end.
   void TypeIntoTape(const QString& text);
+  // Text pasted or dropped in the base-time box, typed key by key as key events to the box.
+  void TypeIntoBaseTimeBox(const QString& text);
+  // A pasted control character: refused with the filter's message, after the key preview.
+  void RefuseControlKey(char32_t key);
   // The base-time box's own events: key-down and the mouse wheel.
   bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
@@ -212,6 +222,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QPoint settingsPlace_;
   WindowContext toolContext_{};
   bool resending_ = false;
+  bool pasting_ = false;
+  PasteBreakTimes pasteBreakTimes_;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
   FocusLeaveWatch* heureRefLeave_ = nullptr;
 };

@@ -265,6 +265,8 @@ bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
       const bool isDelete = key->key() == Qt::Key_Delete;
       const bool keyDownConsumed = HeureRefKeyDown(isDelete ? kDeleteKeyCode : 0);
+      // A paste goes on to the box, which hands its text back to be typed key by key.
+      if (!isDelete && EditShortcutOf(*key) == EditShortcut::Paste) return false;
       if (isDelete || !KeystrokeOf(*key)) {
         *consumed = keyDownConsumed;
         return true;
@@ -278,6 +280,8 @@ bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
 }
 
 bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
+  // The base-time box's edit shortcuts are its own: a paste comes back as TypeIntoBaseTimeBox.
+  if (control == heureRef_ && EditShortcutOf(*event) != EditShortcut::None) return false;
   if (control == donnees_) {
     switch (EditShortcutOf(*event)) {
       case EditShortcut::Paste:  // types the clipboard's text through TapeKey
@@ -330,12 +334,47 @@ void TCalculette::TapeKey(char32_t key) {
   AfterEngine();
 }
 
+void TCalculette::RefuseControlKey(char32_t key) {
+  Guarded(*keyDialogs_, [&] {
+    engine_->FormKeyPress(key);
+    RefusePastedControl(*keyDialogs_, key, WindowLeft(), WindowTop());
+  });
+  AfterEngine();
+}
+
 void TCalculette::TypeIntoTape(const QString& text) {
+  if (pasting_) return;  // the breaks drop input, so no second paste can start within one
+  const std::u32string pasted = PastedKeys(text.toStdU32String());
+  pasting_ = true;
+  {
+    const PasteDialogs::Paste paste(*keyDialogs_);
+    const TapeEngine::HeldFlags flags(*engine_);
+    const TapeEdit::Buffered buffered(*donnees_);
+    PasteBreaks breaks(pasteBreakTimes_);
+    for (const char32_t key : pasted) {
+      if (IsPastedControl(key)) {
+        RefuseControlKey(key);
+      } else {
+        TapeKey(key);
+      }
+      if (paste.Stopped() || breaks.Cancelled([this] { donnees_->SettleKeyEdit(); })) break;
+    }
+  }
+  pasting_ = false;
+}
+
+void TCalculette::TypeIntoBaseTimeBox(const QString& text) {
   const std::u32string pasted = PastedKeys(text.toStdU32String());
   const PasteDialogs::Paste paste(*keyDialogs_);
   for (const char32_t key : pasted) {
-    TapeKey(key);
-    if (paste.Stopped()) break;
+    if (!heureRef_->isVisible() || !heureRef_->hasFocus()) break;
+    if (IsPastedControl(key)) {
+      RefuseControlKey(key);
+      continue;
+    }
+    // As typed: the key preview, the box's key-down and its own typing, with its limit.
+    QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
+    QCoreApplication::sendEvent(heureRef_, &press);
   }
 }
 

@@ -15,7 +15,13 @@ namespace tarvenock {
 TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
+  // Hours and numbers read left to right: the layout need not scan each line for its direction.
+  option.setTextDirection(Qt::LeftToRight);
   document()->setDefaultTextOption(option);
+  // A long operand has no word boundary: looking for one would scan the rest of the line for
+  // every wrapped row, making each key cost the square of its line's length. Breaking anywhere
+  // wraps such a line the same way at a cost in proportion to it.
+  setWordWrapMode(QTextOption::WrapAnywhere);
   // The engine keeps its own one-step undo; a document history would only grow with the tape.
   setUndoRedoEnabled(false);
   // Every character must reach the key handlers as a key event.
@@ -25,6 +31,7 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
 bool TapeEdit::IsEmpty() const { return document()->isEmpty(); }
 
 int TapeEdit::LineCount() const {
+  if (buffer_) return buffer_->LineCount();
   const QTextDocument* doc = document();
   const int blocks = doc->blockCount();
   return doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
@@ -37,6 +44,7 @@ QTextBlock TapeEdit::Resolve(int i) const {
 }
 
 std::string TapeEdit::GetLine(int i) const {
+  if (buffer_) return buffer_->GetLine(i);
   if (i < 0) return std::string();
   const QTextBlock block = document()->findBlockByNumber(i);
   return block.isValid() ? ToStdString(block.text()) : std::string();
@@ -61,6 +69,11 @@ void TapeEdit::PlaceCaret(const QTextCursor& cursor) {
 QTextCursor TapeEdit::Caret() const { return caret_ ? *caret_ : textCursor(); }
 
 void TapeEdit::SettleKeyEdit() {
+  if (buffer_) FlushBuffer();
+  CloseKeyEdit();
+}
+
+void TapeEdit::CloseKeyEdit() {
   if (editOpen_) {
     editOpen_ = false;
     editBlock_.endEditBlock();  // lays out and signals the change, once
@@ -77,6 +90,7 @@ void TapeEdit::SettleKeyEdit() {
 }
 
 void TapeEdit::PutLine(int i, std::string_view s) {
+  if (buffer_) return buffer_->PutLine(i, s);
   const QTextBlock block = Resolve(i);
   if (!block.isValid()) return;
   BeginEdit();
@@ -87,6 +101,7 @@ void TapeEdit::PutLine(int i, std::string_view s) {
 }
 
 void TapeEdit::AppendLine(std::string_view s) {
+  if (buffer_) return buffer_->AppendLine(s);
   BeginEdit();
   const QTextBlock last = document()->lastBlock();
   QTextCursor cursor(last);
@@ -103,6 +118,7 @@ void TapeEdit::AppendLine(std::string_view s) {
 }
 
 void TapeEdit::DeleteLine(int i) {
+  if (buffer_) return buffer_->DeleteLine(i);
   const QTextBlock block = Resolve(i);
   if (!block.isValid()) return;
   BeginEdit();
@@ -117,12 +133,14 @@ void TapeEdit::DeleteLine(int i) {
 }
 
 void TapeEdit::Clear() {
+  if (buffer_) return buffer_->Clear();
   // Emptying replaces the whole document, which an open edit must not span.
   SettleKeyEdit();
   clear();
 }
 
 void TapeEdit::TypeKey(char32_t key) {
+  if (buffer_) return buffer_->TypeKey(key);
   if (key == keys::kNone || key == keys::kEscape) return;
   BeginEdit();
   QTextCursor cursor = Caret();
@@ -140,7 +158,71 @@ void TapeEdit::TypeKey(char32_t key) {
   PlaceCaret(cursor);
 }
 
-std::string TapeEdit::Text() const { return ToStdString(toPlainText()); }
+std::string TapeEdit::Text() const {
+  if (buffer_) return buffer_->Text();
+  return ToStdString(toPlainText());
+}
+
+TapePosition TapeEdit::PlaceOf(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  const QString before = block.text().left(position - block.position());
+  return TapePosition{block.blockNumber(), static_cast<int>(before.toUcs4().size())};
+}
+
+int TapeEdit::PositionOf(TapePosition place) const {
+  const QTextBlock block = document()->findBlockByNumber(place.line);
+  const QString text = block.text();
+  int offset = 0;
+  for (int k = 0; k < place.column && offset < text.size(); ++k) {
+    offset += text.at(offset).isHighSurrogate() && offset + 1 < text.size() ? 2 : 1;
+  }
+  return block.position() + offset;
+}
+
+TapeEdit::Buffered::Buffered(TapeEdit& tape) : tape_(tape) {
+  tape_.SettleKeyEdit();
+  // The blocks' own text: the document's plain text would turn some characters into others.
+  QString text;
+  for (QTextBlock block = tape_.document()->firstBlock(); block.isValid(); block = block.next()) {
+    if (block != tape_.document()->firstBlock()) text += QLatin1Char('\n');
+    text += block.text();
+  }
+  auto buffer = std::make_unique<MemoryTape>(ToStdString(text));
+  const QTextCursor cursor = tape_.textCursor();
+  const TapePosition caret = tape_.PlaceOf(cursor.position());
+  if (cursor.hasSelection()) {
+    buffer->Select(tape_.PlaceOf(cursor.anchor()), caret);
+  } else {
+    buffer->SetCaret(caret);
+  }
+  buffer->ForgetEdits();
+  tape_.buffer_ = std::move(buffer);
+}
+
+TapeEdit::Buffered::~Buffered() {
+  tape_.SettleKeyEdit();
+  tape_.buffer_.reset();
+}
+
+void TapeEdit::FlushBuffer() {
+  const std::optional<int> edited = buffer_->FirstEditedLine();
+  if (!edited) return;
+  buffer_->ForgetEdits();
+  QTextDocument* doc = document();
+  const QTextBlock from = std::min(*edited, doc->blockCount() - 1) == *edited
+                              ? doc->findBlockByNumber(*edited)
+                              : doc->lastBlock();
+  QTextCursor cursor(doc);
+  cursor.beginEditBlock();  // one layout pass, one contents signal
+  cursor.setPosition(from.position());
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.insertText(ToQString(buffer_->TextFrom(from.blockNumber())));
+  cursor.endEditBlock();
+  QTextCursor caret(doc);
+  caret.setPosition(PositionOf(buffer_->Caret()));
+  setTextCursor(caret);
+  ensureCursorVisible();
+}
 
 bool TapeEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 

@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <memory>
 #include <optional>
 
+#include "tape/memory_tape.h"
 #include "tape/tape_lines.h"
 
 namespace tarvenock {
@@ -38,7 +40,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
    public:
     explicit KeyEdit(TapeEdit& tape) : tape_(tape) { ++tape_.keyEdits_; }
     ~KeyEdit() {
-      if (--tape_.keyEdits_ == 0) tape_.SettleKeyEdit();
+      if (--tape_.keyEdits_ == 0) tape_.CloseKeyEdit();
     }
     KeyEdit(const KeyEdit&) = delete;
     KeyEdit& operator=(const KeyEdit&) = delete;
@@ -47,8 +49,23 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
     TapeEdit& tape_;
   };
 
-  // Ends the open edit now and places the caret, so that a dialog about to be shown sees the tape
-  // as it stands; a later edit of the same key opens a new one.
+  // While one exists, the tape's lines are a copy in memory, which the engine edits at no cost of
+  // layout however long its lines grow; the document takes what changed, in one edit, at every
+  // SettleKeyEdit and when the Buffered ends. A paste types into one.
+  class Buffered {
+   public:
+    explicit Buffered(TapeEdit& tape);
+    ~Buffered();
+    Buffered(const Buffered&) = delete;
+    Buffered& operator=(const Buffered&) = delete;
+
+   private:
+    TapeEdit& tape_;
+  };
+
+  // Ends the open edit now, puts what the copy in memory holds on the document, and places the
+  // caret, so that a dialog about to be shown (or a repaint) sees the tape as it stands; a later
+  // edit of the same key opens a new one.
   void SettleKeyEdit();
 
  signals:
@@ -72,11 +89,19 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   QTextCursor Caret() const;
   // Called before every edit: within a KeyEdit, opens its document edit.
   void BeginEdit();
+  // Ends the open document edit and places the caret the key's edits left.
+  void CloseKeyEdit();
+  // Replaces the document's lines from the first one the copy in memory has changed.
+  void FlushBuffer();
+  // The engine's place of a document position, and the document position of the engine's place.
+  TapePosition PlaceOf(int position) const;
+  int PositionOf(TapePosition place) const;
 
   int keyEdits_ = 0;
   QTextCursor editBlock_;
   bool editOpen_ = false;
   std::optional<QTextCursor> caret_;
+  std::unique_ptr<MemoryTape> buffer_;
 };
 
 }  // namespace tarvenock

@@ -86,6 +86,11 @@ void ToolWindow::TypeArrivedText(const QString& text) {
     // message has put the focus in this window.
     QWidget* target = focusWidget();
     if (target == nullptr || !isVisible()) break;
+    // A control character is never its key (Escape, Backspace, Tab): refused as the filter would.
+    if (IsPastedControl(key)) {
+      Guard([&] { RefusePastedControl(pasteDialogs_, key, Left(), Top()); });
+      continue;
+    }
     QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
     if (paste.Stopped()) break;

@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
+#include "tape/keystroke_filters.h"
 #include "tests/windows/window_fixture.h"
 
 namespace tarvenock::testing {
@@ -191,6 +193,140 @@ class TapePasteTest : public QObject {
     QCOMPARE(f.TapeLines(), QStringList({"12", "34,00", ""}));
     QCOMPARE(f.LabelText("Signe"), QString("+"));
     QCOMPARE(f.Tape()->accessibleDescription(), QString("2 lines, last 34,00"));
+  }
+
+  // Escape, a backspace, a tab, delete and the other control characters are refused as a typed
+  // refused character is, with one message for the paste; only line breaks act, as Enter.
+  void pastedControlCharactersAreRefused() {
+    WindowFixture escapes;
+    escapes.Open();
+    TypeKeys(escapes.Tape(), "1\r2\r3\r4\r5\r6\r");
+    const QStringList six = escapes.TapeLines();
+    Paste(escapes, Path::CtrlV, QString(10, QChar(0x1B)));
+    QCOMPARE(escapes.TapeLines(), six);
+    QCOMPARE(OutcomeOf(escapes).messages,
+             QStringList({"custom: " + ToQString(RefusedCharacterMessage(U'\x1b'))}));
+
+    WindowFixture typing;
+    typing.Open();
+    TypeKeys(typing.Tape(), "12x3x4x5x6\r+1\r");
+    Outcome expected = OutcomeOf(typing);
+    for (const Path path : {Path::CtrlV, Path::ShiftInsert, Path::Drop}) {
+      WindowFixture pasting;
+      pasting.Open();
+      Paste(pasting, path,
+            QString::fromUtf8("12\b3\t4\x7f"
+                              "5\x1b"
+                              "6\n+1\n"));
+      expected.messages = {"custom: " + ToQString(RefusedCharacterMessage(U'\b'))};
+      QCOMPARE(OutcomeOf(pasting), expected);
+    }
+  }
+
+  // At a break, the tape shows what is typed so far; an Escape pressed during the paste cancels
+  // it, leaves what is typed, and is no key of the tape afterwards.
+  void escapeCancelsAPasteAtItsBreak() {
+    WindowFixture f;
+    f.Open();
+    f.window->SetPasteBreakTimes(
+        PasteBreakTimes{std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+    QString shownAtBreak;
+    QTimer::singleShot(0, f.Tape(), [&] {
+      shownAtBreak = f.Tape()->toPlainText();
+      QTest::keyClick(f.Tape(), Qt::Key_Escape);  // delivered while the paste runs
+    });
+    QString text;
+    for (int i = 1; i <= 9; ++i) text += QString::number(i) + "+";
+    Paste(f, Path::CtrlV, text);
+    QCoreApplication::processEvents();
+    const QStringList lines = f.TapeLines();
+    QVERIFY2(!shownAtBreak.isEmpty(), "the tape showed nothing at the break");
+    QVERIFY(f.Tape()->toPlainText().startsWith(shownAtBreak));
+    QVERIFY2(lines.size() < 9, qPrintable(lines.join('|')));
+    QCOMPARE(lines.front(), QString("1"));
+
+    // What is left equals typing the keys that the paste typed.
+    WindowFixture typing;
+    typing.Open();
+    TypeKeys(typing.Tape(), text.left(f.Tape()->toPlainText().size()));
+    QCOMPARE(OutcomeOf(f).tape, OutcomeOf(typing).tape);
+  }
+
+  // A paste into the base-time box types its keys there: the key preview (the virtual numpad),
+  // the five-character limit, the question, Enter doing nothing; control characters refused.
+  void pasteIntoTheBaseTimeBoxTypesItsKeys_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    const QString question = "custom: Save this base time ?";
+    QTest::newRow("letters") << "zz9"
+                             << "zz9" << QStringList();
+    QTest::newRow("the numpad's letters") << "jkl"
+                                          << "jkl" << QStringList();
+    QTest::newRow("five characters at most") << "123456789"
+                                             << "123456789" << QStringList();
+    QTest::newRow("a base time, asked once") << "38h00\n"
+                                             << "38h00\r" << QStringList({question});
+    QTest::newRow("control characters")
+        << QString::fromUtf8(
+               "7h\x1b"
+               "3\t0\b")
+        << "7h30"
+        << QStringList({"custom: " + ToQString(RefusedCharacterMessage(U'\x1b')), question});
+  }
+
+  void pasteIntoTheBaseTimeBoxTypesItsKeys() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+
+    WindowFixture typing;
+    typing.Open();
+    BaseTimeCombo* box = typing.BaseTimeBox();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : typed) {
+      if (c == '\r') {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else {
+        TypeText(box, QString(c));
+      }
+    }
+    const QString expected = box->currentText();
+    const std::string keys = typing.window->engine().Keys();
+    typing.dialogs.shown();
+
+    for (const Path path : {Path::CtrlV, Path::ShiftInsert, Path::Drop}) {
+      WindowFixture pasting;
+      pasting.Open();
+      BaseTimeCombo* pasteBox = pasting.BaseTimeBox();
+      pasteBox->setFocus();
+      QTest::keyClick(pasteBox, Qt::Key_A, Qt::ControlModifier);
+      if (path == Path::Drop) {
+        QMimeData data;
+        data.setText(pasted);
+        QLineEdit* edit = pasteBox->lineEdit();
+        // Dropped on the selected text, which the drop point replaces as a click would not:
+        // empty the box as the typing did.
+        QTest::keyClick(pasteBox, Qt::Key_Backspace);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        QCoreApplication::processEvents();
+      } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        if (path == Path::CtrlV) {
+          QTest::keyClick(pasteBox, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          QTest::keyClick(pasteBox, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+      }
+      QCOMPARE(pasteBox->currentText(), expected);
+      QCOMPARE(pasting.window->engine().Keys(), keys);
+      QCOMPARE(OutcomeOf(pasting).messages, messages);
+    }
   }
 
   void contextMenuStaysOff() {
