@@ -25,6 +25,12 @@ constexpr int kExitUsage = 2;
 
 }  // namespace
 
+void NameProgram() {
+  QApplication::setApplicationName(QStringLiteral("Tarvenock"));
+  // The installed entry: share/applications/org.tarvenock.Tarvenock.desktop (cmake/Install.cmake).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvenock.Tarvenock"));
+}
+
 int RunTarvenock(int argc, char** argv) {
   const StartArguments start = ReadStartArguments(argc, argv);
   switch (start.kind) {
@@ -40,7 +46,7 @@ int RunTarvenock(int argc, char** argv) {
   }
   ChooseQtPlatform();
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tarvenock"));
+  NameProgram();
   QApplication::setWindowIcon(ProgramIcon());
   // Before any of Qt's dialogs reads its settings: a portable copy keeps them in its folder.
   PlaceQtSettings(ExeDirectory());

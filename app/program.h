@@ -5,6 +5,10 @@
 
 namespace tarvenock {
 
+// The names the desktop knows the program by: the application's, and the name of its desktop
+// entry, by which a Wayland compositor or a task bar matches the program's windows to the entry.
+void NameProgram();
+
 // Reads the arguments (--help and --version print and return at once), then runs the program
 // and returns its exit status.
 int RunTarvenock(int argc, char** argv);

@@ -34,6 +34,19 @@ foreach(source tarvenock.1 tarvenock-cli.1 changelog)
 endforeach()
 add_custom_target(tarvenock_compressed_docs ALL DEPENDS ${compressed})
 
+# A stripped install (cmake --install --strip, CPack) also drops the sections nothing reads at run
+# time, as Debian's dh_strip does: the compilers' .comment and the .note section.
+function(tarvenock_strip_sections destination component)
+  foreach(program ${programs})
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${program}>\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()" COMPONENT ${component} ${ARGN})
+  endforeach()
+endfunction()
+
 set(programs tarvenock-cli)
 if(TARVENOCK_GUI)
   list(APPEND programs tarvenock)
@@ -41,6 +54,7 @@ endif()
 
 # ---- Installed --------------------------------------------------------------------------------
 install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT installed)
+tarvenock_strip_sections(${CMAKE_INSTALL_BINDIR} installed)
 install(FILES ${TARVENOCK_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvenock
         COMPONENT installed)
 install(FILES ${packaging}/${TARVENOCK_APP_ID}.desktop
@@ -62,10 +76,17 @@ endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tarvenock.1.gz
               ${PROJECT_BINARY_DIR}/packaging/tarvenock-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT installed)
-install(FILES ${packaging}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock COMPONENT installed)
+# The changelog is the package's (its versions carry a Debian revision): changelog.Debian.
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock
+        COMPONENT installed)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock RENAME changelog.Debian.gz
+        COMPONENT installed)
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tarvenock COMPONENT installed)
 
 # ---- Portable ---------------------------------------------------------------------------------
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+tarvenock_strip_sections(. portable EXCLUDE_FROM_ALL)
 install(FILES ${TARVENOCK_HELP_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .
         COMPONENT portable EXCLUDE_FROM_ALL)

@@ -6,6 +6,8 @@ set(CPACK_PACKAGE_VENDOR "The Tarvenock project")
 set(CPACK_PACKAGE_CONTACT "The Tarvenock project <tarvenock@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for working hours")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The .deb's version is the program's with a Debian revision: 2.0-1 (packaging/changelog).
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB;TGZ")
@@ -13,6 +15,8 @@ set(CPACK_GENERATOR "DEB;TGZ")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/PackageLayout.cmake.in
                ${PROJECT_BINARY_DIR}/PackageLayout.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageLayout.cmake)
+# The same bytes from every build of one commit (cmake/ReproducibleArchive.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ReproducibleArchive.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -36,8 +36,15 @@ done
 [[ ! -e "$prefix/bin/Quorvane.hlp" ]] || fail "a help file beside the installed programs"
 
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "the desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$E2E_OUT/$E2E_TEST-appstream.log" ||
-  fail "the AppStream metadata: $(cat "$E2E_OUT/$E2E_TEST-appstream.log")"
+appstream_log="$E2E_OUT/$E2E_TEST-appstream.log"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$appstream_log" ||
+  fail "the AppStream metadata: $(cat "$appstream_log")"
+# Nothing reported, down to the pedantic hints, but one: the ID has capitals. It is the name the
+# desktop entry, the icons and the program itself (app/program.cpp) carry, by which the desktop
+# knows the program; a new one would make it another application.
+if grep -v 'cid-contains-uppercase-letter' "$appstream_log" | grep -q '^[EWIP]:'; then
+  fail "the AppStream metadata: $(cat "$appstream_log")"
+fi
 
 version="$("$prefix/bin/tarvenock-cli" --version)" || fail "tarvenock-cli --version"
 [[ "$version" == "tarvenock-cli "* ]] || fail "tarvenock-cli --version printed '$version'"
