@@ -118,7 +118,7 @@ bool BaseTimes::HeureRefKeyDown(int keyCode, WindowCorner window) {
     list_.Remove(*selected);
     box_.RemoveEntry(*selected);
   }
-  box_.SetText(kBaseTimeAfterDelete);
+  box_.SetText(BaseTimeAfterDelete());
   try {
     layout::Erase(settings_, layout::kBaseTimes);
   } catch (const WriteError&) {

@@ -27,7 +27,11 @@ inline constexpr std::string_view kLastBaseTimeMessage =
     "The droplist must have\r\na value at least";
 // What the box shows after a deletion, the default base time after a blank; the Delete key that
 // follows removes the blank.
-inline const std::string kBaseTimeAfterDelete = " " + std::string(layout::kDefaultBaseTime);
+inline std::string BaseTimeAfterDelete() {
+  std::string text(1, ' ');
+  text += layout::kDefaultBaseTime;
+  return text;
+}
 
 // The key code of the Delete key, the only key-down the box does not consume.
 inline constexpr int kDeleteKeyCode = 46;
