@@ -24,7 +24,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,31 @@ class TapeCommandsTest : public QObject {
              QPoint(f.window->WindowLeft() + 60, f.window->WindowTop() + 43));
     QVERIFY(std::filesystem::is_empty(locked));
     QCOMPARE(f.Tape()->toPlainText(), tapeBefore);
+  }
+
+  // A write-protected file stays as it was, for root too, and the save says why.
+  void aWriteProtectedFileIsNotReplaced() {
+    WindowFixture f;
+    ScriptedOutputs outputs;
+    f.Open().UseTapeOutputs(outputs);
+    TypeWeek(f);
+    const std::filesystem::path kept = f.dir.path() / "kept.txt";
+    { std::ofstream(kept) << "last week\n"; }
+    chmod(kept.c_str(), 0444);
+    outputs.next = TapeSaveChoice{kept.string(), TapeFormat::Text};
+    QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
+    const auto& shown = f.dialogs.shown();
+    QCOMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(shown[0].kind, DialogKind::Information);
+    QCOMPARE(Text(shown[0]),
+             ToQString("Can't save the tape in " + kept.string() + " :\r\nPermission denied."));
+    std::ifstream in(kept);
+    const std::string contents((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    QCOMPARE(QString::fromStdString(contents), QStringLiteral("last week\n"));
+    struct stat after {};
+    QCOMPARE(stat(kept.c_str(), &after), 0);
+    QCOMPARE(after.st_mode & 07777, mode_t{0444});
   }
 
   void copiesTheTextForm() {
