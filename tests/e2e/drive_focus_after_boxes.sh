@@ -11,11 +11,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# The window that X gives the typed keys to.
-keyboard_in() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
-reads() {  # reads WINDOW CONTROL EXPECTED: whether the control reads as EXPECTED (a regex)
-  [[ "$(a11y text "$1" "$2")" =~ ^$3$ ]]
-}
 pointer_away() { xdotool mousemove --sync 1010 760; }
 click_at() {  # click_at WINDOW X Y: a click at a point of WINDOW's client area
   xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -26,18 +21,6 @@ click_on() {  # click_on CONTROL WINDOW: a click on a control found through the 
   read -r x y <<<"$(a11y where "$2" "$1")"
   xdotool mousemove --sync "$x" "$y" click 1
   pointer_away
-}
-# open_window TITLE KEY...: the keys typed in the main window open a window; prints its id.
-open_window() {
-  local title="$1"
-  shift
-  xdotool key --delay 300 "$@"
-  wait_for "the window '$title'" window_count_is "$title" 1
-  local id
-  id="$(windows_named "$title")"
-  wait_for "the frame of '$title'" window_ready "$id"
-  wait_for "the keyboard in '$title'" keyboard_in "$id"
-  echo "$id"
 }
 # A box of the program's, titled TITLE, has the keyboard and is answered with KEY; then the keyboard
 # is back in WINDOW (not checked without one: the next box takes it).
@@ -64,7 +47,7 @@ wait_for "the tape emptied" reads Tarvenock "Calculating tape" ""
 
 # Conversions on the empty tape: Enter asks for a value; then 7h30 Enter converts; Enter again
 # (the close button has the focus) releases the window, and the tape has the keyboard.
-conversions="$(open_window Conversions alt+v)"
+conversions="$(open_keyboard_window Conversions alt+v)"
 xdotool key Return
 answer_box Tarvenock 2 Return "$conversions" "the empty-input message"
 xdotool type --delay 40 7h30
@@ -79,7 +62,7 @@ xdotool key BackSpace
 
 # Durations: 8 and Tab is no clock time; the start field has the keyboard back and takes 8h, which
 # Tab completes. Its close button (132, 95, 35 x 25) releases the window.
-duration="$(open_window "Duration of a work" alt+d)"
+duration="$(open_keyboard_window "Duration of a work" alt+d)"
 xdotool type --delay 40 8
 xdotool key Tab
 answer_box Tarvenock 2 Return "$duration" "the clock-time message"
@@ -94,7 +77,7 @@ wait_for "4 on the tape" reads Tarvenock "Calculating tape" 4
 
 # Settings: each chooser cancelled, then answered with OK and No to "Save your settings ?". The
 # clicked box keeps the keyboard: Space on it runs its action again, which opens the chooser.
-settings="$(open_window Settings alt+f s)"
+settings="$(open_keyboard_window Settings alt+f s)"
 for chooser in "Calculating area...:Select Color" "Calculator's font...:Font"; do
   box="${chooser%%:*}"
   title="${chooser#*:}"

@@ -7,7 +7,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 file_exists() { [[ -s "$1" ]]; }
-keyboard_in() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
 
 # Saves through the dialog that the last key opened: types PATH into its file name box. The main
 # window has the keyboard back once the dialog has closed.

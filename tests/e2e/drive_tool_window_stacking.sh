@@ -8,10 +8,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-keyboard_in() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
-reads() {  # reads WINDOW CONTROL EXPECTED: whether the control reads as EXPECTED (a regex)
-  [[ "$(a11y text "$1" "$2")" =~ ^$3$ ]]
-}
 # The windows from the bottom of the stack to its top, one decimal id a line: the window manager's
 # list under one; the root's children on a bare server, which xwininfo lists top first.
 stacking_order() {
@@ -24,6 +20,12 @@ stacking_order() {
   local id
   for id in $ids; do echo $((id)); done
 }
+# open_window TITLE KEY...: the keys typed in the main window open a window; prints its id.
+open_window() {
+  xdotool windowfocus --sync "$main"
+  wait_for "the keyboard in the main window" keyboard_in "$main"
+  open_keyboard_window "$@"
+}
 stands_above() {  # stands_above UPPER LOWER...: whether UPPER stands above each LOWER
   local order upper lower below
   order="$(stacking_order)"
@@ -34,20 +36,6 @@ stands_above() {  # stands_above UPPER LOWER...: whether UPPER stands above each
     below="$(grep -nx "$lower" <<<"$order" | cut -d: -f1)"
     [[ -n "$below" && "$below" -lt "$upper" ]] || return 1
   done
-}
-# open_window TITLE KEY...: the keys typed in the main window open a window; prints its id.
-open_window() {
-  local title="$1"
-  shift
-  xdotool windowfocus --sync "$main"
-  sleep 0.3
-  xdotool key --delay 300 "$@"
-  wait_for "the window '$title'" window_count_is "$title" 1
-  local id
-  id="$(windows_named "$title")"
-  wait_for "the frame of '$title'" window_ready "$id"
-  wait_for "the keyboard in '$title'" keyboard_in "$id"
-  echo "$id"
 }
 
 open_main_window

@@ -9,9 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 expect_read() {  # expect_read WHAT ACTUAL EXPECTED (EXPECTED is an extended regular expression)
   [[ "$2" =~ ^$3$ ]] || fail "$1 reads '$2', expected '$3'"
 }
-reads() {  # reads WINDOW CONTROL EXPECTED: whether the control reads as EXPECTED (a regex)
-  [[ "$(a11y text "$1" "$2")" =~ ^$3$ ]]
-}
 
 open_main_window
 

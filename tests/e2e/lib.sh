@@ -294,6 +294,26 @@ wm_stop() {
   fi
 }
 
+# The window that X gives the typed keys to is WINDOW.
+keyboard_in() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
+
+# reads WINDOW CONTROL EXPECTED: whether the control reads as EXPECTED (a regex) on the bus.
+reads() { [[ "$(a11y text "$1" "$2")" =~ ^$3$ ]]; }
+
+# open_keyboard_window TITLE KEY...: the keys typed in the window that has the keyboard open the
+# window TITLE; waits until it is framed and has the keyboard, and prints its id.
+open_keyboard_window() {
+  local title="$1"
+  shift
+  xdotool key --delay 300 "$@"
+  wait_for "the window '$title'" window_count_is "$title" 1
+  local id
+  id="$(windows_named "$title")"
+  wait_for "the frame of '$title'" window_ready "$id"
+  wait_for "the keyboard in '$title'" keyboard_in "$id"
+  echo "$id"
+}
+
 # The entry point of e2e_in_display: a virtual X server of its own, the window manager in that
 # mode, then the drive script with a session bus of its own (which sees this display: the
 # accessibility bus it starts names itself on this display's root window).
