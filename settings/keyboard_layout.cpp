@@ -20,9 +20,9 @@ std::string_view FirstGroup(std::string_view list) {
 // us-azerty, and any variant not known here) leave the numpad off: a numpad wrongly on changes
 // what is typed without a word, one wrongly off is one click away in the settings window.
 constexpr std::array<std::string_view, 14> kFrenchAzerty = {
-    "",       "basic",      "oss",     "oss_latin9",        "oss_nodeadkeys",
-    "latin9", "nodeadkeys", "azerty",  "latin9_nodeadkeys", "afnor",
-    "mac",    "oci",        "olpc",    "sun_type6",
+    "",       "basic",      "oss",    "oss_latin9",        "oss_nodeadkeys",
+    "latin9", "nodeadkeys", "azerty", "latin9_nodeadkeys", "afnor",
+    "mac",    "oci",        "olpc",   "sun_type6",
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 // of where the program is installed and nothing is created by merely reading.
 //
 // The typed reads and writes of each key are in settings/layout.h; the rules for a missing file
-// are the callers': the option flags read as their defaults, the defaults' writes write nothing, the window
-// opens centred in its default colours.
+// are the callers': the option flags read as their defaults, the defaults' writes write nothing,
+// the window opens centred in its default colours.
 
 #include <cstdint>
 #include <string>

@@ -34,9 +34,9 @@ TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyKeyboardsAreAzerty) {
       {"be", "", true},
       {"be", "oss", true},
       {"be", "iso-alternate", true},
-      {"fr,us", "", true},        // the first group decides
+      {"fr,us", "", true},  // the first group decides
       {"fr,us", ",dvorak", true},
-      {"fr(oss)", "", true},      // the variant written with the layout
+      {"fr(oss)", "", true},  // the variant written with the layout
       {" fr , de", "", true},
       {"fr", "bepo", false},
       {"fr", "bepo_afnor", false},
@@ -45,18 +45,18 @@ TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyKeyboardsAreAzerty) {
       {"fr", "us-azerty", false},  // US digit row
       {"fr", "bre", false},
       {"fr", "geo", false},
-      {"fr", "someday", false},    // a variant not known here
+      {"fr", "someday", false},  // a variant not known here
       {"fr(bepo)", "", false},
       {"fr,us", "bepo,", false},
       {"us,fr", "", false},
-      {"ch", "fr", false},         // Swiss French: QWERTZ
+      {"ch", "fr", false},  // Swiss French: QWERTZ
       {"ch(fr)", "", false},
       {"ca", "fr", false},
       {"us", "", false},
       {"de", "", false},
       {"gb", "", false},
       {"", "", false},
-      {"FR", "", false},           // layout names are lower case
+      {"FR", "", false},  // layout names are lower case
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsAzertyKeyboard(c.layout, c.variant), c.azerty)
@@ -66,7 +66,8 @@ TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyKeyboardsAreAzerty) {
 
 TEST(KeyboardLayoutTest, ParsesTheRulesNamesProperty) {
   using namespace std::string_literals;
-  const XkbRulesNames all = ParseXkbRulesNames("evdev\0pc105\0fr,us\0oss,\0grp:alt_shift_toggle\0"s);
+  const XkbRulesNames all =
+      ParseXkbRulesNames("evdev\0pc105\0fr,us\0oss,\0grp:alt_shift_toggle\0"s);
   EXPECT_EQ(all.rules, "evdev");
   EXPECT_EQ(all.model, "pc105");
   EXPECT_EQ(all.layout, "fr,us");

@@ -109,9 +109,9 @@ class MainWindowTest : public QObject {
     QTest::keyClick(f->Tape(), Qt::Key_Return);
     QCOMPARE(f->TapeLines(), tape);
     QVERIFY(f->dialogs.shown().empty());
-    QCOMPARE(f->Key("Formats", "PadVirtuel"),
-             ini.contains("PadVirtuel") ? std::string(ini.contains("=1") ? "1" : "0")
-                                        : std::string("<missing>"));
+    QCOMPARE(f->Key("Formats", "PadVirtuel"), ini.contains("PadVirtuel")
+                                                  ? std::string(ini.contains("=1") ? "1" : "0")
+                                                  : std::string("<missing>"));
   }
 
   void virtualNumpadOffRefusesLetters() {
