@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QLocale>
 #include <iostream>
+#include <utility>
 
 #include "app/platform_choice.h"
 #include "app/start_arguments.h"
 
 #include "hours/decimal_separator.h"
+#include "settings/keyboard_layout.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "windows/fonts.h"
@@ -16,6 +18,7 @@
 #include "windows/message_boxes.h"
 #include "windows/program_icon.h"
 #include "windows/qt_settings_place.h"
+#include "windows/x11_keyboard_layout.h"
 
 namespace tarvenock {
 
@@ -59,8 +62,13 @@ int RunTarvenock(int argc, char** argv) {
     return point.isEmpty() ? U'.' : static_cast<char32_t>(point.front());
   });
 
+  // The virtual numpad is on by default only on a French or Belgian AZERTY keyboard, looked up
+  // once: off where the keyboard is unknown (Wayland without X, offscreen).
+  Settings settings = Settings::ForThisProgram();
+  settings.SetVirtualPadDefault(VirtualPadDefaultFor(ReadX11KeyboardNames()));
+
   QtMessageDialogs dialogs;
-  TCalculette calculette(dialogs, Settings::ForThisProgram(), HelpDirectory());
+  TCalculette calculette(dialogs, std::move(settings), HelpDirectory());
   dialogs.SetOwner(&calculette);
   // A terminate request ends the event loop after the current event; no close handler runs.
   QObject::connect(&calculette, &TCalculette::terminateRequested, &application,

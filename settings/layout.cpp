@@ -26,6 +26,10 @@ SettingRow Row(const TextKey& k) {
   return {k.section, std::string(k.key), SettingType::Text, std::string(k.def)};
 }
 
+SettingRow Row(const KeyboardFlagKey& k) {
+  return {k.section, std::string(k.key), SettingType::Boolean, ""};  // the keyboard's
+}
+
 SettingRow Row(const PlaceKey& k) {
   return {k.section, std::string(k.key), SettingType::Integer, ""};  // centred: CentredPosition
 }
@@ -36,6 +40,10 @@ SettingRow Row(const ListKey& k) {
 
 bool Read(const Settings& settings, const FlagKey& k) {
   return settings.ReadFlag(k.section, k.key, k.def);
+}
+
+bool Read(const Settings& settings, const KeyboardFlagKey& k) {
+  return settings.ReadFlag(k.section, k.key, settings.VirtualPadDefault());
 }
 
 std::int32_t Read(const Settings& settings, const IntegerKey& k) {
@@ -61,6 +69,10 @@ std::string Read(const Settings& settings, const ListKey& k, int index) {
 }
 
 void Write(const Settings& settings, const FlagKey& k, bool value) {
+  settings.WriteFlag(k.section, k.key, value);
+}
+
+void Write(const Settings& settings, const KeyboardFlagKey& k, bool value) {
   settings.WriteFlag(k.section, k.key, value);
 }
 

@@ -38,6 +38,10 @@ struct TextKey {
   std::string_view key;
   std::string_view def;
 };
+struct KeyboardFlagKey {  // a boolean whose default is the keyboard's (Settings::VirtualPadDefault)
+  std::string_view section;
+  std::string_view key;
+};
 struct PlaceKey {  // an integer whose default is computed when it is read (a centred place)
   std::string_view section;
   std::string_view key;
@@ -52,7 +56,8 @@ struct ListKey {  // numbered keys 0, 1, 2, ...: key 0 has a default, the list e
 inline constexpr FlagKey kStandard{"Formats", "Standard", false};
 inline constexpr FlagKey kDecimales{"Formats", "Decimales", true};
 inline constexpr FlagKey kTiers{"Formats", "Tiers", true};
-inline constexpr FlagKey kPadVirtuel{"Formats", "PadVirtuel", true};
+// On by default only with a French or Belgian AZERTY keyboard; a stored key always decides.
+inline constexpr KeyboardFlagKey kPadVirtuel{"Formats", "PadVirtuel"};
 inline constexpr FlagKey kEcarts{"Formats", "Ecarts", true};
 
 // Police: the tape's font, read and written in this order (the size after the height).
@@ -93,6 +98,7 @@ SettingRow Row(const FlagKey& k);
 SettingRow Row(const IntegerKey& k);
 SettingRow Row(const ColourKey& k);
 SettingRow Row(const TextKey& k);
+SettingRow Row(const KeyboardFlagKey& k);
 SettingRow Row(const PlaceKey& k);
 SettingRow Row(const ListKey& k);
 
@@ -107,6 +113,7 @@ inline const auto kAllSettings = std::to_array<SettingRow>({
 // The typed reads (the key's default when the file or the key is missing) and writes (WriteError
 // when the file cannot be written, as Settings says).
 bool Read(const Settings& settings, const FlagKey& k);
+bool Read(const Settings& settings, const KeyboardFlagKey& k);
 std::int32_t Read(const Settings& settings, const IntegerKey& k);
 std::uint32_t Read(const Settings& settings, const ColourKey& k);
 std::string Read(const Settings& settings, const TextKey& k);
@@ -115,6 +122,7 @@ int Read(const Settings& settings, const PlaceKey& k, int def);
 std::string Read(const Settings& settings, const ListKey& k, int index);
 
 void Write(const Settings& settings, const FlagKey& k, bool value);
+void Write(const Settings& settings, const KeyboardFlagKey& k, bool value);
 void Write(const Settings& settings, const IntegerKey& k, std::int32_t value);
 void Write(const Settings& settings, const ColourKey& k, std::uint32_t value);
 void Write(const Settings& settings, const TextKey& k, std::string_view value);

@@ -16,10 +16,11 @@ enum class OptionBox { RadioStandard, RadioDecimales, ForcerTiers, CheckPad };
 
 class OptionBoxes {
  public:
-  explicit OptionBoxes(Settings settings) : settings_(std::move(settings)) {}
+  explicit OptionBoxes(Settings settings)
+      : settings_(std::move(settings)), pad_(settings_.VirtualPadDefault()) {}
 
-  // The design state, which matches the option defaults: "2 decimal places" selected, both boxes
-  // checked.
+  // The design state, which matches the option defaults: "2 decimal places" selected, the thirds
+  // box checked, the numpad box as the keyboard's default (Settings::VirtualPadDefault).
   bool State(OptionBox box) const;
 
   // A change of state, from the program or the user alike. Selecting a radio button unselects the
@@ -46,7 +47,7 @@ class OptionBoxes {
   bool standard_ = false;
   bool decimales_ = true;
   bool tiers_ = true;
-  bool pad_ = true;
+  bool pad_;
 };
 
 }  // namespace tarvenock

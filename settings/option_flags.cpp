@@ -13,6 +13,12 @@ bool ReadOptionFlag(const Settings& settings, const layout::FlagKey& key) {
   return layout::Read(settings, key);
 }
 
+// The numpad's flag, the same way, with the keyboard's default in place of true.
+bool ReadOptionFlag(const Settings& settings, const layout::KeyboardFlagKey& key) {
+  if (!settings.Exists()) return settings.VirtualPadDefault();
+  return layout::Read(settings, key);
+}
+
 }  // namespace
 
 bool SettingThirds(const Settings& settings) { return ReadOptionFlag(settings, layout::kTiers); }

@@ -2,8 +2,8 @@
 #pragma once
 
 // The four option flags of the calculating code. Each call reads the settings file afresh (no copy
-// is kept, so a change is seen at the very next call); without a file every flag is true and the
-// file is not created.
+// is kept, so a change is seen at the very next call); without a file every flag is true (the
+// numpad's is the keyboard's default, Settings::VirtualPadDefault) and the file is not created.
 
 #include "settings/settings.h"
 

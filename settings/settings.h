@@ -9,8 +9,8 @@
 // of where the program is installed and nothing is created by merely reading.
 //
 // The typed reads and writes of each key are in settings/layout.h; the rules for a missing file
-// are the callers': the option flags read as true, the defaults' writes write nothing, the window
-// opens centred in its default colours.
+// are the callers': the option flags read as their defaults, the defaults' writes write nothing,
+// the window opens centred in its default colours.
 
 #include <cstdint>
 #include <string>
@@ -47,8 +47,16 @@ class Settings {
   void WriteFlag(std::string_view section, std::string_view key, bool value) const;
   void EraseSection(std::string_view section) const;
 
+  // The virtual numpad's default, for a file without Formats/PadVirtuel (settings/layout.h): the
+  // program sets it once at start from the keyboard (settings/keyboard_layout.h). Without that it
+  // is on, as it always was, for the command line, which has no keyboard, and for the tests that
+  // name none.
+  bool VirtualPadDefault() const { return virtualPadDefault_; }
+  void SetVirtualPadDefault(bool on) { virtualPadDefault_ = on; }
+
  private:
   IniFile ini_;
+  bool virtualPadDefault_ = true;
 };
 
 }  // namespace tarvenock

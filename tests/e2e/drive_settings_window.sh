@@ -25,6 +25,8 @@ calculate() {  # a new tape (a double click clears it, and the mouse on it focus
   xdotool key --delay 40 Return
 }
 
+# A French keyboard: the numpad box starts checked, as its default, and unchecking it writes 0.
+setxkbmap -layout fr
 open_main_window
 
 # File > Settings... (Alt+F, S): a fixed window at the main window's corner + (10, 44).

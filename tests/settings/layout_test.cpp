@@ -57,9 +57,8 @@ TEST_F(LayoutTest, EveryKeyIsListedOnceAndItsDefaultIsWrittenForm) {
 
 TEST_F(LayoutTest, AMissingFileGivesEveryDefaultAndIsNotCreated) {
   for (const layout::FlagKey& k :
-       {layout::kStandard, layout::kDecimales, layout::kTiers, layout::kPadVirtuel, layout::kEcarts,
-        layout::kPoliceBold, layout::kPoliceItalic, layout::kPoliceUnderline,
-        layout::kPoliceStrikeOut}) {
+       {layout::kStandard, layout::kDecimales, layout::kTiers, layout::kEcarts, layout::kPoliceBold,
+        layout::kPoliceItalic, layout::kPoliceUnderline, layout::kPoliceStrikeOut}) {
     EXPECT_EQ(layout::Read(settings_, k), k.def) << k.key;
   }
   for (const layout::IntegerKey& k : {layout::kPoliceHeight, layout::kPoliceSize}) {
@@ -71,6 +70,7 @@ TEST_F(LayoutTest, AMissingFileGivesEveryDefaultAndIsNotCreated) {
   for (const layout::TextKey& k : {layout::kPoliceName, layout::kEnCours}) {
     EXPECT_EQ(layout::Read(settings_, k), k.def) << k.key;
   }
+  EXPECT_TRUE(layout::Read(settings_, layout::kPadVirtuel));  // no keyboard named: on
   EXPECT_EQ(layout::Read(settings_, layout::kHaut, -7), -7);
   EXPECT_EQ(layout::Read(settings_, layout::kBaseTimes, 0), layout::kDefaultBaseTime);
   EXPECT_EQ(layout::Read(settings_, layout::kBaseTimes, 1), "");

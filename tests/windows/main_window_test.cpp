@@ -83,6 +83,37 @@ class MainWindowTest : public QObject {
     QVERIFY(f->dialogs.shown().empty());
   }
 
+  // Without a stored key the numpad is the keyboard's: off on a US keyboard, where "1,5" is typed
+  // as it stands, on on a French one, where "," is the numpad's 0. A stored key decides on either
+  // keyboard.
+  void virtualNumpadFollowsTheKeyboard_data() {
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("azerty");
+    QTest::addColumn<QStringList>("tape");
+    const QStringList asTyped = {"1,50", "+2,00", "= –––––––", "3,50"};
+    const QStringList padded = {"105,00", "+2,00", "= –––––––", "107,00"};
+    QTest::newRow("no key, us") << QString() << false << asTyped;
+    QTest::newRow("no key, fr") << QString() << true << padded;
+    QTest::newRow("other keys, us") << QString("[Formats]\nTiers=1\n") << false << asTyped;
+    QTest::newRow("stored on, us") << QString("[Formats]\nPadVirtuel=1\n") << false << padded;
+    QTest::newRow("stored off, fr") << QString("[Formats]\nPadVirtuel=0\n") << true << asTyped;
+  }
+  void virtualNumpadFollowsTheKeyboard() {
+    QFETCH(QString, ini);
+    QFETCH(bool, azerty);
+    QFETCH(QStringList, tape);
+    if (!ini.isEmpty()) f->WriteIni(ini.toStdString());
+    f->virtualPadDefault = azerty;
+    f->Open();
+    QTest::keyClicks(f->Tape(), "1,5+2");
+    QTest::keyClick(f->Tape(), Qt::Key_Return);
+    QCOMPARE(f->TapeLines(), tape);
+    QVERIFY(f->dialogs.shown().empty());
+    QCOMPARE(f->Key("Formats", "PadVirtuel"), ini.contains("PadVirtuel")
+                                                  ? std::string(ini.contains("=1") ? "1" : "0")
+                                                  : std::string("<missing>"));
+  }
+
   void virtualNumpadOffRefusesLetters() {
     f->WriteIni("[Formats]\nPadVirtuel=0\n");
     f->Open();

@@ -334,7 +334,9 @@ class SettingsWindowTest : public QObject {
     QFETCH(QString, file);
     QFETCH(QString, shown);    // Standard, Decimales, Tiers, Pad
     QFETCH(QString, formats);  // the Formats keys afterwards, or "" for the file untouched
+    QFETCH(bool, azerty);      // the keyboard's numpad default
     if (!file.isEmpty()) f->main.WriteIni(file.toStdString());
+    f->main.virtualPadDefault = azerty;
     f->Open();
     const std::string before = ReadFile(f->main.Ini());
     TFormPrefs* w = f->OpenSettings();
@@ -357,18 +359,29 @@ class SettingsWindowTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("formats");
+    QTest::addColumn<bool>("azerty");
     QTest::newRow("no file") << ""
                              << "0111"
-                             << "";
+                             << "" << true;
     QTest::newRow("both at 1") << "[Formats]\nStandard=1\nDecimales=1\n"
                                << "1011"
-                               << "1 0 <missing> <missing>";
+                               << "1 0 <missing> <missing>" << true;
     QTest::newRow("both at 0") << "[Formats]\nStandard=0\nDecimales=0\n"
                                << "0011"
-                               << "";
+                               << "" << true;
     QTest::newRow("options off") << "[Formats]\nTiers=0\nPadVirtuel=0\n"
                                  << "0100"
-                                 << "<missing> <missing> 0 0";
+                                 << "<missing> <missing> 0 0" << true;
+    // Off the French keyboard the numpad box shows the default off, which is not written.
+    QTest::newRow("no file, us") << ""
+                                 << "0110"
+                                 << "" << false;
+    QTest::newRow("no numpad key, us") << "[Formats]\nTiers=0\n"
+                                       << "0100"
+                                       << "<missing> <missing> 0 <missing>" << false;
+    QTest::newRow("numpad on, us") << "[Formats]\nPadVirtuel=1\n"
+                                   << "0111"
+                                   << "<missing> <missing> <missing> 1" << false;
   }
 
   // A failed write while the window opens shows the error box; the window still opens, with the

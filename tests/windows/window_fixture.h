@@ -47,7 +47,9 @@ class WindowFixture {
 
   // Creates the window (which runs its creation handler) and shows it.
   TCalculette& Open() {
-    window = std::make_unique<TCalculette>(dialogs, Ini(), dir.path().string() + "/");
+    Settings settings(Ini());
+    settings.SetVirtualPadDefault(virtualPadDefault);
+    window = std::make_unique<TCalculette>(dialogs, settings, dir.path().string() + "/");
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     window->activateWindow();
@@ -72,6 +74,8 @@ class WindowFixture {
   QStringList TapeLines() const { return Tape()->toPlainText().split(QLatin1Char('\n')); }
 
   TempDir dir;
+  // The keyboard's numpad default as the program would find it (on: a French keyboard).
+  bool virtualPadDefault = true;
   RecordingDialogs dialogs;
   std::unique_ptr<TCalculette> window;
 

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/keyboard_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/layout.h"
+#include "settings/option_boxes.h"
+#include "settings/option_flags.h"
+#include "settings/settings.h"
+#include "tests/support/temp_dir.h"
+
+namespace tarvenock {
+namespace {
+
+using testing::WriteFile;
+
+TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyKeyboardsAreAzerty) {
+  struct Case {
+    const char* layout;
+    const char* variant;
+    bool azerty;
+  };
+  const Case cases[] = {
+      {"fr", "", true},
+      {"fr", "oss", true},
+      {"fr", "latin9", true},
+      {"fr", "nodeadkeys", true},
+      {"fr", "oss_nodeadkeys", true},
+      {"fr", "azerty", true},
+      {"fr", "afnor", true},
+      {"fr", "mac", true},
+      {"be", "", true},
+      {"be", "oss", true},
+      {"be", "iso-alternate", true},
+      {"fr,us", "", true},  // the first group decides
+      {"fr,us", ",dvorak", true},
+      {"fr(oss)", "", true},  // the variant written with the layout
+      {" fr , de", "", true},
+      {"fr", "bepo", false},
+      {"fr", "bepo_afnor", false},
+      {"fr", "dvorak", false},
+      {"fr", "us", false},
+      {"fr", "us-azerty", false},  // US digit row
+      {"fr", "bre", false},
+      {"fr", "geo", false},
+      {"fr", "someday", false},  // a variant not known here
+      {"fr(bepo)", "", false},
+      {"fr,us", "bepo,", false},
+      {"us,fr", "", false},
+      {"ch", "fr", false},  // Swiss French: QWERTZ
+      {"ch(fr)", "", false},
+      {"ca", "fr", false},
+      {"us", "", false},
+      {"de", "", false},
+      {"gb", "", false},
+      {"", "", false},
+      {"FR", "", false},  // layout names are lower case
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsAzertyKeyboard(c.layout, c.variant), c.azerty)
+        << "layout \"" << c.layout << "\" variant \"" << c.variant << "\"";
+  }
+}
+
+TEST(KeyboardLayoutTest, ParsesTheRulesNamesProperty) {
+  using namespace std::string_literals;
+  const XkbRulesNames all =
+      ParseXkbRulesNames("evdev\0pc105\0fr,us\0oss,\0grp:alt_shift_toggle\0"s);
+  EXPECT_EQ(all.rules, "evdev");
+  EXPECT_EQ(all.model, "pc105");
+  EXPECT_EQ(all.layout, "fr,us");
+  EXPECT_EQ(all.variant, "oss,");
+  EXPECT_EQ(all.options, "grp:alt_shift_toggle");
+
+  // Empty names in the middle, a missing last NUL, names missing at the end.
+  const XkbRulesNames some = ParseXkbRulesNames("evdev\0\0be\0\0opt"s);
+  EXPECT_EQ(some.model, "");
+  EXPECT_EQ(some.layout, "be");
+  EXPECT_EQ(some.variant, "");
+  EXPECT_EQ(some.options, "opt");
+  const XkbRulesNames short_ = ParseXkbRulesNames("base\0pc104\0us"s);
+  EXPECT_EQ(short_.layout, "us");
+  EXPECT_EQ(short_.variant, "");
+  EXPECT_EQ(ParseXkbRulesNames("").layout, "");
+}
+
+TEST(KeyboardLayoutTest, AnUnknownKeyboardLeavesTheNumpadOff) {
+  EXPECT_FALSE(VirtualPadDefaultFor(std::nullopt));
+  EXPECT_FALSE(VirtualPadDefaultFor(XkbRulesNames{"evdev", "pc105", "us", "", ""}));
+  EXPECT_TRUE(VirtualPadDefaultFor(XkbRulesNames{"evdev", "pc105", "fr", "latin9", ""}));
+}
+
+// The keyboard's default stands for a missing key (or file) wherever the numpad's flag is read;
+// a stored key decides whatever the keyboard, and the default is never written.
+TEST(KeyboardLayoutTest, TheDefaultFillsOnlyAMissingKey) {
+  struct Case {
+    const char* file;  // nullptr: no file
+    bool keyboardDefault;
+    bool pad;
+  };
+  const Case cases[] = {
+      {nullptr, false, false},
+      {nullptr, true, true},
+      {"[Formats]\nTiers=0\n", false, false},
+      {"[Formats]\nTiers=0\n", true, true},
+      {"[Formats]\nPadVirtuel=1\n", false, true},
+      {"[Formats]\nPadVirtuel=0\n", true, false},
+  };
+  for (const Case& c : cases) {
+    const testing::TempDir dir;
+    const std::string path = dir.File("Quorvane.ini");
+    if (c.file != nullptr) WriteFile(path, c.file);
+    Settings settings(path);
+    settings.SetVirtualPadDefault(c.keyboardDefault);
+    const std::string shown = std::string(c.file != nullptr ? c.file : "<no file>") +
+                              " keyboard default " + (c.keyboardDefault ? "on" : "off");
+    EXPECT_EQ(SettingVirtualPad(settings), c.pad) << shown;
+    EXPECT_EQ(layout::Read(settings, layout::kPadVirtuel), c.pad) << shown;
+    // The settings window's numpad box shows the same, and reading the file writes nothing.
+    OptionBoxes boxes(settings);
+    boxes.ReadFromFile();
+    EXPECT_EQ(boxes.State(OptionBox::CheckPad), c.pad) << shown;
+    EXPECT_EQ(settings.ReadText("Formats", "PadVirtuel", "<missing>"),
+              c.file != nullptr && std::string(c.file).find("PadVirtuel") != std::string::npos
+                  ? (c.pad ? "1" : "0")
+                  : "<missing>")
+        << shown;
+  }
+}
+
+}  // namespace
+}  // namespace tarvenock
