@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Paints the printout's lines (PrintoutLines) on a printer in a fixed-width font: each tape line
-// at the right margin on its own, a line wider than the page broken by PrintedLines, a new page
-// when one is full.
+// Paints the printout's lines (PrintoutLines) on a printer in a fixed-width font, the title larger
+// and bold: each tape line at the right margin on its own, a line wider than the page broken by
+// PrintedLines, a new page when one is full (PageStarts), and "Page 1 of 2" at the foot of each
+// page when there are several.
 
 #include <vector>
 
