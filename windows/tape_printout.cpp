@@ -28,6 +28,12 @@ QFont PrintoutFont(const QPaintDevice* device, int points, bool bold) {
 bool PaintPrintout(QPrinter& printer, const std::vector<PrintoutLine>& lines) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;  // the printer reports its own failure
+  PaintPrintoutPages(painter, lines, [&printer] { printer.newPage(); });
+  return painter.end();
+}
+
+void PaintPrintoutPages(QPainter& painter, const std::vector<PrintoutLine>& lines,
+                        const std::function<void()>& newPage) {
   const QFont textFont = PrintoutFont(painter.device(), kTextPoints, false);
   const QFont titleFont = PrintoutFont(painter.device(), kTitlePoints, true);
   const QFontMetricsF text(textFont, painter.device());
@@ -54,7 +60,7 @@ bool PaintPrintout(QPrinter& printer, const std::vector<PrintoutLine>& lines) {
   if (starts.size() > 1) starts = PageStarts(heights, page.height() - footer);
 
   for (std::size_t p = 0; p < starts.size(); ++p) {
-    if (p > 0) printer.newPage();
+    if (p > 0) newPage();
     const std::size_t end = p + 1 < starts.size() ? starts[p + 1] : printed.size();
     qreal y = 0;
     for (std::size_t i = starts[p]; i < end; ++i) {
@@ -74,7 +80,6 @@ bool PaintPrintout(QPrinter& printer, const std::vector<PrintoutLine>& lines) {
                        number);
     }
   }
-  return painter.end();
 }
 
 }  // namespace tarvenock
