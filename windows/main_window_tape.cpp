@@ -58,9 +58,9 @@ void TCalculette::PrintTape1Click() {
     tapeOutputs_->PrintPreview([this](QPrinter& printer) {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
-        const std::vector<PrintoutLine> lines = PrintoutLines(
-            ToStdString(date), CountedLines(*donnees_), Subtotal(),
-            ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor()));
+        const std::vector<PrintoutLine> lines =
+            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
+                          ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor()));
         if (!PrintsToFile(printer)) {
           PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
           return;

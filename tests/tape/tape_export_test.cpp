@@ -198,16 +198,16 @@ TEST(PrintoutLines, ATitleTheTapeAtTheRightThenTheSubtotalTheBaseTimeAndTheGap) 
   const PrintoutLine title{"Timesheet, December 22, 2026", false, true};
   EXPECT_EQ(PrintoutLines("December 22, 2026", {"7h30", "+1h45", kRule, "9h15"}, "", {}),
             (Lines{title, {}, {"7h30", true}, {"+1h45", true}, {kRule, true}, {"9h15", true}}));
-  EXPECT_EQ(PrintoutLines("December 22, 2026", {"7h30", "+"}, "7h30",
-                          TapeGap{"35h00", "-27h30", false}),
-            (Lines{title,
-                   {},
-                   {"7h30", true},
-                   {"+", true},
-                   {},
-                   {"Subtotal: 7h30"},
-                   {"Base time: 35h00"},
-                   {"Gap: -27h30 (short)"}}));
+  EXPECT_EQ(
+      PrintoutLines("December 22, 2026", {"7h30", "+"}, "7h30", TapeGap{"35h00", "-27h30", false}),
+      (Lines{title,
+             {},
+             {"7h30", true},
+             {"+", true},
+             {},
+             {"Subtotal: 7h30"},
+             {"Base time: 35h00"},
+             {"Gap: -27h30 (short)"}}));
   EXPECT_EQ(PrintoutLines("December 22, 2026", {}, " ", TapeGap{"35h00", "0h15", true}),
             (Lines{title, {}, {}, {"Base time: 35h00"}, {"Gap: 0h15 (reached)"}}));
 }

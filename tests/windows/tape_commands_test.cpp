@@ -124,8 +124,8 @@ class TapeCommandsTest : public QObject {
     QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(outputs.asked, 1);
     QCOMPARE(ReadFile(f.dir.File("week.txt")), "7h30\n+1h45\n" + kRule +
-                                                    "\n9h15\nBase time: 35h00\n"
-                                                    "Gap: -25h45 (short)\n");
+                                                   "\n9h15\nBase time: 35h00\n"
+                                                   "Gap: -25h45 (short)\n");
 
     outputs.next = TapeSaveChoice{f.dir.File("week.csv"), TapeFormat::Csv};
     f.window->SaveTape1Click();
@@ -287,8 +287,7 @@ class TapeCommandsTest : public QObject {
         &seen);
     QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(seen, 1);
-    QVERIFY(
-        ReadFile(path).starts_with("line,operator,value,kind,decimal_hours,minutes\r\n7h30,"));
+    QVERIFY(ReadFile(path).starts_with("line,operator,value,kind,decimal_hours,minutes\r\n7h30,"));
 
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));

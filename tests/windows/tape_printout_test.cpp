@@ -99,9 +99,9 @@ class TapePrintoutTest : public QObject {
     QCOMPARE(pages, 1);
     QStringList texts;
     for (const DrawnText& d : drawn) texts << d.text;
-    QCOMPARE(texts, (QStringList{"Timesheet, December 22, 2026", "7h30", "+1h45",
-                                 ToQString(kRuleLine), "9h15", "Base time: 35h00",
-                                 "Gap: -25h45 (short)"}));
+    QCOMPARE(texts,
+             (QStringList{"Timesheet, December 22, 2026", "7h30", "+1h45", ToQString(kRuleLine),
+                          "9h15", "Base time: 35h00", "Gap: -25h45 (short)"}));
     // Top to bottom; the title at the left, the tape's lines in the right half of the page.
     for (std::size_t i = 1; i < drawn.size(); ++i) QVERIFY(drawn[i].at.y() > drawn[i - 1].at.y());
     QCOMPARE(drawn[0].at.x(), 0.0);
