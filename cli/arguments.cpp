@@ -15,7 +15,7 @@ const char* const kUsage =
     "       tarvenock-cli clock TEXT         is TEXT a clock time?\n"
     "       tarvenock-cli duration START END [DAYS]\n"
     "                                        END + 24h00 x DAYS - START\n"
-    "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time TEXT]\n"
+    "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time|--base TEXT]\n"
     "                          [--answer yes|no] [--format text|csv] KEYS\n"
     "       tarvenock-cli --help | -h | --version\n"
     "options for every command: --json, --separator C\n"
@@ -75,6 +75,8 @@ constexpr Option kOptions[] = {
     {"--window", "tape", true,
      [](Arguments& parsed, const std::string* value) { parsed.window = ParseWindow(*value); }},
     {"--base-time", "tape", true,
+     [](Arguments& parsed, const std::string* value) { parsed.baseTime = *value; }},
+    {"--base", "tape", true,
      [](Arguments& parsed, const std::string* value) { parsed.baseTime = *value; }},
     {"--answer", "tape", true,
      [](Arguments& parsed, const std::string* value) { parsed.answerYes = ParseAnswer(*value); }},

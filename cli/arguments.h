@@ -31,7 +31,9 @@ struct Arguments {
   // tape only
   std::optional<std::string> ini;
   WindowCorner window;
-  std::string baseTime{layout::kDefaultBaseTime};
+  // The base-time box's text (--base-time, or --base); without it, the settings file's base time in
+  // use, as the window starts with it.
+  std::optional<std::string> baseTime;
   bool answerYes = true;
   // The tape in one of the forms the window saves, in place of the outcome.
   std::optional<TapeFormat> format;

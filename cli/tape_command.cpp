@@ -11,6 +11,8 @@
 #include "cli/scripted_dialogs.h"
 #include "cli/shown_text.h"
 #include "common/utf8.h"
+#include "settings/layout.h"
+#include "settings/option_flags.h"
 #include "settings/settings.h"
 #include "tape/key_script.h"
 #include "tape/memory_display.h"
@@ -115,17 +117,20 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream& err) {
 
   MemoryTape tape;
   MemoryDisplay display;
-  display.SetBaseTime(args.baseTime);
+  const Settings settings = args.ini ? Settings(*args.ini) : Settings::ForThisProgram();
+  // The window starts with the base time in use that the settings file keeps.
+  display.SetBaseTime(args.baseTime ? *args.baseTime : layout::Read(settings, layout::kEnCours));
   display.SetWindowPosition(args.window.left, args.window.top);
   ScriptedDialogs dialogs(args.answerYes);
-  TapeEngine engine(tape, display, dialogs,
-                    args.ini ? Settings(*args.ini) : Settings::ForThisProgram());
+  TapeEngine engine(tape, display, dialogs, settings);
 
   RunKeyActionsGuarded(engine, dialogs, actions);
 
   if (args.format) {
     // The saved forms hold the tape alone: the messages go to err, as the window showed them.
-    out << TapeAs(*args.format, CountedLines(tape));
+    out << TapeAs(
+        *args.format, CountedLines(tape),
+        ShownGap(SettingGaps(settings), display.BaseTime(), display.GapText(), display.GapColor()));
     for (const auto& shown : dialogs.shown()) err << ShownText(shown.text) << '\n';
   } else if (args.json) {
     PrintJson(tape, engine, display, dialogs, out);

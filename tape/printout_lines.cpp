@@ -53,12 +53,25 @@ std::vector<PrintoutLine> PrintedLines(const std::vector<PrintoutLine>& lines, d
           (measure(piece(middle)) <= width ? fits : high) = middle;
         }
       }
-      out.push_back({piece(fits), line.alignRight});
+      out.push_back({piece(fits), line.alignRight, line.title});
       next += fits;
       start = ends[next - 1];
     }
   }
   return out;
+}
+
+std::vector<std::size_t> PageStarts(const std::vector<double>& heights, double pageHeight) {
+  std::vector<std::size_t> starts;
+  double used = 0;
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    if (starts.empty() || used + heights[i] > pageHeight) {
+      starts.push_back(i);
+      used = 0;
+    }
+    used += heights[i];
+  }
+  return starts;
 }
 
 }  // namespace tarvenock

@@ -6,6 +6,7 @@
 // with kContinuationMark, so that no character is ever cut off. Widths come from the caller's
 // measure (the printer's font metrics), so that the breaking needs no toolkit.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace tarvenock {
 
 struct PrintoutLine {
   std::string text;
-  bool alignRight = false;  // the tape's lines; the date, the subtotal and the gap stand at left
+  bool alignRight = false;  // the tape's lines; the title, the subtotal and the gap stand at left
+  bool title = false;       // the printout's title, printed larger
 
   bool operator==(const PrintoutLine&) const = default;
 };
@@ -32,5 +34,10 @@ using TextWidth = std::function<double(std::string_view)>;
 // narrow for even that still shows every character. An empty line stays one empty line.
 std::vector<PrintoutLine> PrintedLines(const std::vector<PrintoutLine>& lines, double width,
                                        const TextWidth& measure);
+
+// Where each page begins, as indexes into printed lines of the given heights: a page takes the
+// lines that fit in pageHeight one after the other, and at least one, so that every line is
+// printed once. Empty for no lines.
+std::vector<std::size_t> PageStarts(const std::vector<double>& heights, double pageHeight);
 
 }  // namespace tarvenock

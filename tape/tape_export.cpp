@@ -4,9 +4,11 @@
 #include "common/error.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "hours/conversion.h"
 #include "hours/hour_text.h"
+#include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
 
 namespace tarvenock {
@@ -47,7 +49,56 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
+// The exact signed whole minutes of an hour text; empty when it does not read as a whole number of
+// minutes.
+std::string WholeMinutes(std::string_view hours) {
+  try {
+    const long double minutes = HourTextToMinutes(hours);
+    if (!std::isfinite(minutes) || minutes != std::trunc(minutes) || std::fabs(minutes) > 1e15L) {
+      return {};
+    }
+    return std::to_string(static_cast<long long>(minutes));
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+std::string DecimalHours(std::string_view hours) {
+  // A line that holds an "h" need not read as hours (7hh while typing, a result with digits typed
+  // after it): its decimal hours stay empty.
+  try {
+    return ConvertHourNotation(hours);
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+TapeRow ValueRow(std::string line, std::string value, std::string kind) {
+  TapeRow row;
+  row.line = std::move(line);
+  row.kind = std::move(kind);
+  if (IsHourText(value)) {
+    row.decimalHours = DecimalHours(value);
+    row.minutes = WholeMinutes(value);
+  }
+  row.value = std::move(value);
+  return row;
+}
+
 }  // namespace
+
+std::optional<TapeGap> ShownGap(bool gapsOn, std::string_view baseTime, std::string_view gapText,
+                                std::uint32_t gapColor) {
+  TapeGap gap{Trimmed(baseTime), Trimmed(gapText), gapColor != kColorRed};
+  if (!gapsOn || gap.gap.empty() || gap.baseTime.empty()) return std::nullopt;
+  return gap;
+}
+
+std::string BaseTimeLine(const TapeGap& gap) { return "Base time: " + gap.baseTime; }
+
+std::string GapLine(const TapeGap& gap) {
+  return "Gap: " + gap.gap + (gap.reached ? " (reached)" : " (short)");
+}
 
 std::vector<std::string> CountedLines(const TapeLines& tape) {
   std::vector<std::string> lines;
@@ -55,13 +106,15 @@ std::vector<std::string> CountedLines(const TapeLines& tape) {
   return lines;
 }
 
-std::string TapeAsText(const std::vector<std::string>& lines) {
+std::string TapeAsText(const std::vector<std::string>& lines, const std::optional<TapeGap>& gap) {
   std::string text;
   for (const auto& line : lines) text += line + '\n';
+  if (gap) text += BaseTimeLine(*gap) + '\n' + GapLine(*gap) + '\n';
   return text;
 }
 
-std::vector<TapeRow> TapeRows(const std::vector<std::string>& lines) {
+std::vector<TapeRow> TapeRows(const std::vector<std::string>& lines,
+                              const std::optional<TapeGap>& gap) {
   std::vector<TapeRow> rows;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -72,44 +125,48 @@ std::vector<TapeRow> TapeRows(const std::vector<std::string>& lines) {
     row.op = operand ? std::string(LeadingOperator(line)) : std::string();
     row.value = row.kind == "rule" ? std::string() : line.substr(row.op.size());
     if ((row.kind == "hours" || row.kind == "result") && IsHourText(row.value)) {
-      // A line that holds an "h" need not read as hours (7hh while typing, a result with digits
-      // typed after it): its decimal hours stay empty.
-      try {
-        row.decimalHours = ConvertHourNotation(row.value);
-      } catch (const Error&) {
-        row.decimalHours.clear();
-      }
+      row.decimalHours = DecimalHours(row.value);
+      row.minutes = WholeMinutes(row.value);
     }
     rows.push_back(std::move(row));
+  }
+  if (gap) {
+    rows.push_back(ValueRow(BaseTimeLine(*gap), gap->baseTime, "base_time"));
+    rows.push_back(ValueRow(GapLine(*gap), gap->gap, "gap"));
   }
   return rows;
 }
 
-std::string TapeAsCsv(const std::vector<std::string>& lines) {
-  std::string csv = "line,operator,value,kind,decimal_hours\r\n";
-  for (const TapeRow& row : TapeRows(lines)) {
-    for (const std::string* field : {&row.line, &row.op, &row.value, &row.kind}) {
+std::string TapeAsCsv(const std::vector<std::string>& lines, const std::optional<TapeGap>& gap) {
+  std::string csv = "line,operator,value,kind,decimal_hours,minutes\r\n";
+  for (const TapeRow& row : TapeRows(lines, gap)) {
+    for (const std::string* field :
+         {&row.line, &row.op, &row.value, &row.kind, &row.decimalHours}) {
       csv += CsvField(*field) + ',';
     }
-    csv += CsvField(row.decimalHours) + "\r\n";
+    csv += CsvField(row.minutes) + "\r\n";
   }
   return csv;
 }
 
-std::string TapeAs(TapeFormat format, const std::vector<std::string>& lines) {
-  return format == TapeFormat::Csv ? TapeAsCsv(lines) : TapeAsText(lines);
+std::string TapeAs(TapeFormat format, const std::vector<std::string>& lines,
+                   const std::optional<TapeGap>& gap) {
+  return format == TapeFormat::Csv ? TapeAsCsv(lines, gap) : TapeAsText(lines, gap);
 }
 
 std::vector<PrintoutLine> PrintoutLines(std::string_view date,
                                         const std::vector<std::string>& lines,
-                                        std::string_view subtotal, std::string_view gap) {
-  std::vector<PrintoutLine> out{{std::string(date)}, {}};
+                                        std::string_view subtotal,
+                                        const std::optional<TapeGap>& gap) {
+  std::vector<PrintoutLine> out{{"Timesheet, " + std::string(date), false, true}, {}};
   for (const auto& line : lines) out.push_back({line, true});
   const std::string shownSubtotal = Trimmed(subtotal);
-  const std::string shownGap = Trimmed(gap);
-  if (!shownSubtotal.empty() || !shownGap.empty()) out.emplace_back();
+  if (!shownSubtotal.empty() || gap) out.emplace_back();
   if (!shownSubtotal.empty()) out.push_back({"Subtotal: " + shownSubtotal});
-  if (!shownGap.empty()) out.push_back({"Gap: " + shownGap});
+  if (gap) {
+    out.push_back({BaseTimeLine(*gap)});
+    out.push_back({GapLine(*gap)});
+  }
   return out;
 }
 

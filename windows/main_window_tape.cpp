@@ -2,6 +2,7 @@
 // The tape's own commands: saving it as text or CSV, copying its text, printing it. The forms come
 // from the same writers as tarvenock-cli's, so the window and the command line never differ.
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
@@ -33,8 +34,10 @@ void TCalculette::SaveTape1Click() {
   Guarded(dialogs_, [this] {
     const std::optional<TapeSaveChoice> choice = tapeOutputs_->AskSavePath();
     if (!choice) return;
+    const std::optional<TapeGap> gap =
+        ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor());
     const std::string reason =
-        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_)));
+        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_), gap));
     if (reason.empty()) return;
     dialogs_.Show(
         DialogKind::Information, TapeSaveFailedMessage(choice->path, reason), DialogButtons::Ok,
@@ -42,6 +45,7 @@ void TCalculette::SaveTape1Click() {
   });
 }
 
+// The tape's lines alone, so that a copy pastes back onto a tape.
 void TCalculette::CopyTape1Click() {
   Guarded(dialogs_, [this] {
     QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(*donnees_))));
@@ -55,7 +59,8 @@ void TCalculette::PrintTape1Click() {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         const std::vector<PrintoutLine> lines =
-            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), GapText());
+            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
+                          ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor()));
         if (!PrintsToFile(printer)) {
           PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
           return;

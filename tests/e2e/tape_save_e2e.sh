@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the tape typed with real X key events is saved through the real save dialog
 # (drive_tape_save.sh types the file's path into it), once as text and once as CSV, with the
-# shortcut Ctrl+S and from the File menu. The files must hold the tape's text and the CSV that
-# tarvenock-cli writes from the same keys.
+# shortcut Ctrl+S and from the File menu. The files must hold the tape's text, ending with the
+# base time and the gap, and the CSV that tarvenock-cli writes from the same keys.
 #
 # Usage: tape_save_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
 set -euo pipefail
@@ -17,7 +17,7 @@ Gauche=100"
 e2e_in_display "$here/drive_tape_save.sh"
 
 rule='= –––––––'
-expected_text="$(printf '7h30\n+1h45\n%s\n9h15\nx' "$rule")"
+expected_text="$(printf '7h30\n+1h45\n%s\n9h15\nBase time: 35h00\nGap: -25h45 (short)\nx' "$rule")"
 saved_text="$(cat "$E2E_WORK/week.txt"; echo x)"
 [[ "$saved_text" == "$expected_text" ]] || fail "week.txt holds '$saved_text'"
 # The program and tarvenock-cli read the same locale's decimal separator here.

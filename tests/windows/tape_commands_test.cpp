@@ -125,20 +125,28 @@ class TapeCommandsTest : public QObject {
     outputs.next = TapeSaveChoice{f.dir.File("week.txt"), TapeFormat::Text};
     QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(outputs.asked, 1);
-    QCOMPARE(ReadFile(f.dir.File("week.txt")), "7h30\n+1h45\n" + kRule + "\n9h15\n");
+    QCOMPARE(ReadFile(f.dir.File("week.txt")), "7h30\n+1h45\n" + kRule +
+                                                   "\n9h15\nBase time: 35h00\n"
+                                                   "Gap: -25h45 (short)\n");
 
     outputs.next = TapeSaveChoice{f.dir.File("week.csv"), TapeFormat::Csv};
     f.window->SaveTape1Click();
     QCOMPARE(ReadFile(f.dir.File("week.csv")),
-             std::string("line,operator,value,kind,decimal_hours\r\n"
-                         "7h30,,7h30,hours,\"7,50\"\r\n"
-                         "+1h45,+,1h45,hours,\"1,75\"\r\n") +
-                 kRule + ",,,rule,\r\n9h15,,9h15,result,\"9,25\"\r\n");
+             std::string("line,operator,value,kind,decimal_hours,minutes\r\n"
+                         "7h30,,7h30,hours,\"7,50\",450\r\n"
+                         "+1h45,+,1h45,hours,\"1,75\",105\r\n") +
+                 kRule +
+                 ",,,rule,,\r\n9h15,,9h15,result,\"9,25\",555\r\n"
+                 "Base time: 35h00,,35h00,base_time,\"35,00\",2100\r\n"
+                 "Gap: -25h45 (short),,-25h45,gap,\"-25,75\",-1545\r\n");
 
-    // Saving again over the file replaces it whole.
+    // Saving again over the file replaces it whole; with the gap switch off, the gap shown
+    // stays on the display but not in the file.
     QTest::keyClick(f.Tape(), Qt::Key_Escape);  // clear last: the tape loses its result
+    QTest::mouseClick(f.Control("EcartON_OFF"), Qt::LeftButton);
+    QCOMPARE(f.window->GapText(), " -25h45");
     f.window->SaveTape1Click();
-    QVERIFY(ReadFile(f.dir.File("week.csv")).ends_with(kRule + ",,,rule,\r\n"));
+    QVERIFY(ReadFile(f.dir.File("week.csv")).ends_with(kRule + ",,,rule,,\r\n"));
     const QString tapeBefore = f.Tape()->toPlainText();
     const QString statusBefore = f.Status();
 
@@ -306,7 +314,7 @@ class TapeCommandsTest : public QObject {
         &seen);
     QTest::keyClick(f.Tape(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(seen, 1);
-    QVERIFY(ReadFile(path).starts_with("line,operator,value,kind,decimal_hours\r\n7h30,"));
+    QVERIFY(ReadFile(path).starts_with("line,operator,value,kind,decimal_hours,minutes\r\n7h30,"));
 
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
