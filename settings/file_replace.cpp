@@ -89,12 +89,13 @@ bool ReadAll(int fd, std::string* out) {
 }
 
 // The contents of a regular file; false when it is missing, no regular file or unreadable.
-bool ReadContents(const std::string& path, std::string* out) {
+bool ReadContents(const std::string& path, std::string* out, struct stat* status = nullptr) {
   // O_NONBLOCK so that a pipe standing where the file should be never blocks the read.
   Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return false;
   struct stat st {};
   if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (status != nullptr) *status = st;
   out->clear();
   return ReadAll(fd.get(), out);
 }
@@ -275,6 +276,12 @@ std::string AbsolutePath(const std::string& path) {
 std::optional<std::string> ReadRegularFile(const std::string& path) {
   std::string contents;
   if (!ReadContents(path, &contents)) return std::nullopt;
+  return contents;
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, struct stat* status) {
+  std::string contents;
+  if (!ReadContents(path, &contents, status)) return std::nullopt;
   return contents;
 }
 

@@ -5,6 +5,7 @@
 // left as it was or replaced whole. A crash, a kill or a full disk in the middle of a rewrite never
 // leaves a half-written file, except on the one in-place path described at RewriteFile.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -36,6 +37,8 @@ inline constexpr std::string_view kNotRegularReason = "Not a regular file";
 // The contents of the regular file at path (symbolic links followed), or nothing when it is
 // missing, is no regular file or cannot be read. Never blocks on a pipe, never throws.
 std::optional<std::string> ReadRegularFile(const std::string& path);
+// The same, also giving the status (fstat) of the file that was opened and read.
+std::optional<std::string> ReadRegularFile(const std::string& path, struct stat* status);
 
 // True when path names a regular file (symbolic links followed).
 bool IsRegularFile(const std::string& path);

@@ -23,7 +23,7 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 std::string IniFile::ReadSettingText(std::string_view section, std::string_view key,
                                      std::string_view def) const {
   std::optional<std::string> value;
-  if (const std::optional<std::string> contents = files::ReadRegularFile(path_)) {
+  if (const std::optional<std::string> contents = cache_.Read(path_)) {
     value = ini::FindValue(*contents, section, key);
   }
   return utf8::Prefix(value ? std::string_view(*value) : def, kMaxReadLength);
@@ -44,6 +44,7 @@ void IniFile::WriteSettingText(std::string_view section, std::string_view key,
   if (!ini::IsWritableSection(section) || !ini::IsWritableKey(key)) {
     throw WriteError(files::AbsolutePath(path_));
   }
+  cache_.Forget();
   files::RewriteFile(path_, [&](const std::string& contents, bool) -> std::optional<std::string> {
     return ini::SetValue(contents, section, key, value);
   });
@@ -61,6 +62,7 @@ void IniFile::WriteSettingFlag(std::string_view section, std::string_view key, b
 void IniFile::EraseSettingSection(std::string_view section) const {
   // Nothing to erase is no failure: a missing file stays missing, an unchanged one is not
   // rewritten.
+  cache_.Forget();
   files::RewriteFile(path_,
                      [&](const std::string& contents, bool exists) -> std::optional<std::string> {
                        if (!exists) return std::nullopt;

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The INI access object. Opening it touches nothing; every read opens, reads and closes the file,
-// every write rewrites the whole file through a temporary file in the same folder that replaces it
-// by rename, or in place when it cannot be replaced (settings/file_replace.h). Section and key
-// names match regardless of case; lines the program does not know are kept (the syntax is described
-// in settings/ini_text.h). Reading never fails and never creates the file; a write that cannot be
-// done throws WriteError with the file's absolute path and leaves the old file byte for byte.
+// The INI access object. Opening it touches nothing; every read looks at the file (stat) and opens,
+// reads and closes it unless it is the one read last (settings/file_read_cache.h), every write
+// rewrites the whole file through a temporary file in the same folder that replaces it by rename,
+// or in place when it cannot be replaced (settings/file_replace.h). Section and key names match
+// regardless of case; lines the program does not know are kept (the syntax is described in
+// settings/ini_text.h). Reading never fails and never creates the file; a write that cannot be done
+// throws WriteError with the file's absolute path and leaves the old file byte for byte.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "settings/file_read_cache.h"
 
 namespace tarvenock {
 
@@ -43,8 +46,12 @@ class IniFile {
   // With nothing to erase (no file, or no such section) nothing is written and nothing fails.
   void EraseSettingSection(std::string_view section) const;
 
+  // How many times the file was opened and read so far, for the tests.
+  long FileReads() const { return cache_.reads(); }
+
  private:
   std::string path_;
+  mutable files::FileReadCache cache_;
 };
 
 // The integer reading rule on its own: the value of text, or def when it breaks the rule.
