@@ -131,30 +131,52 @@ void TCalculette::DonneesMouseMove() { FocusTape(); }
 
 // ---- The displays ------------------------------------------------------------------------------
 
-std::string TCalculette::Status() const { return ToStdString(statusPanel_->text()); }
+std::string TCalculette::Status() const {
+  return held_ ? held_->status : ToStdString(statusPanel_->text());
+}
 
 void TCalculette::SetStatus(std::string_view text) {
+  if (held_) {
+    held_->status = text;
+    return;
+  }
   statusPanel_->setText(ToQString(text));
   statusPanel_->setAccessibleDescription(statusPanel_->text().trimmed());
 }
 
-std::string TCalculette::Sign() const { return ToStdString(signe_->text()); }
+std::string TCalculette::Sign() const { return held_ ? held_->sign : ToStdString(signe_->text()); }
 
 void TCalculette::SetSign(std::string_view text) {
+  if (held_) {
+    held_->sign = text;
+    return;
+  }
   signe_->setText(ToQString(text));
   signe_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : signe_->text());
 }
 
-std::string TCalculette::Subtotal() const { return ToStdString(sousTotal_->text()); }
+std::string TCalculette::Subtotal() const {
+  return held_ ? held_->subtotal : ToStdString(sousTotal_->text());
+}
 
 void TCalculette::SetSubtotal(std::string_view text) {
+  if (held_) {
+    held_->subtotal = text;
+    return;
+  }
   sousTotal_->setText(ToQString(text));
   sousTotal_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : sousTotal_->text());
 }
 
-std::string TCalculette::GapText() const { return ToStdString(ecart_->text()); }
+std::string TCalculette::GapText() const {
+  return held_ ? held_->gapText : ToStdString(ecart_->text());
+}
 
 void TCalculette::SetGapText(std::string_view text) {
+  if (held_) {
+    held_->gapText = text;
+    return;
+  }
   ecart_->setText(ToQString(text));
   ecart_->setCursorPosition(0);
   const QString gap = ecart_->text().trimmed();
@@ -165,6 +187,10 @@ void TCalculette::SetGapText(std::string_view text) {
 }
 
 void TCalculette::SetGapColor(std::uint32_t color) {
+  if (held_) {
+    held_->gapColor = color;
+    return;
+  }
   // A new palette repaints and re-polishes the box: only when the colour changes.
   if (color != gapColor_ || ecart_->palette().color(QPalette::Text) != ColorFromPlatform(color)) {
     gapColor_ = color;
@@ -179,15 +205,44 @@ void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
 
 // The frame's corner in screen pixels: what the settings file stores and what the fixed offsets
 // of the message boxes are added to.
-int TCalculette::WindowLeft() const { return FrameCorner(*this).x(); }
+int TCalculette::WindowLeft() const { return HeldCorner().x(); }
 
-int TCalculette::WindowTop() const { return FrameCorner(*this).y(); }
+int TCalculette::WindowTop() const { return HeldCorner().y(); }
+
+QPoint TCalculette::HeldCorner() const {
+  if (!held_) return FrameCorner(*this);
+  if (held_->cornerOf != pos()) {
+    held_->corner = FrameCorner(*this);
+    held_->cornerOf = pos();
+  }
+  return held_->corner;
+}
 
 WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
 
 void TCalculette::AfterEngine() {
+  if (held_) return;  // ShowHeldDisplays runs it
   pourCent_->setText(ToQString(engine_->PourCent()));
   keys_->setText(ToQString(engine_->Keys()));
+}
+
+void TCalculette::HoldDisplays() {
+  held_ = HeldDisplays{Status(), Sign(), Subtotal(), GapText(), gapColor_, std::nullopt, QPoint()};
+}
+
+void TCalculette::ShowHeldDisplays() {
+  if (!held_) return;
+  HeldDisplays held = std::move(*held_);
+  held_.reset();
+  if (held.status != Status()) SetStatus(held.status);
+  if (held.sign != Sign()) SetSign(held.sign);
+  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
+  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
+  if (held.gapText != GapText()) SetGapText(held.gapText);
+  AfterEngine();
+  // The screens may change while events are processed: the corner is looked up afresh.
+  held.cornerOf.reset();
+  held_ = std::move(held);
 }
 
 void TCalculette::DescribeTape() {
@@ -349,6 +404,16 @@ void TCalculette::TypeIntoTape(const QString& text) {
   {
     const PasteDialogs::Paste paste(*keyDialogs_);
     const TapeEngine::HeldFlags flags(*engine_);
+    // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
+    struct Hold {
+      explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
+      ~Hold() {
+        window_.ShowHeldDisplays();
+        window_.held_.reset();
+      }
+      TCalculette& window_;
+    };
+    const Hold hold(*this);
     const TapeEdit::Buffered buffered(*donnees_);
     PasteBreaks breaks(pasteBreakTimes_);
     for (const char32_t key : pasted) {
@@ -357,7 +422,10 @@ void TCalculette::TypeIntoTape(const QString& text) {
       } else {
         TapeKey(key);
       }
-      if (paste.Stopped() || breaks.Cancelled([this] { donnees_->SettleKeyEdit(); })) break;
+      if (paste.Stopped() || breaks.Cancelled([this] {
+            donnees_->SettleKeyEdit();
+            ShowHeldDisplays();
+          })) break;
     }
   }
   pasting_ = false;
