@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QString>
 #include <fstream>
-#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -104,7 +103,7 @@ void BM_PasteDigits(benchmark::State& state) {
 void BM_PasteOnePlus(benchmark::State& state) {
   QString text;
   text.reserve(1 << 20);
-  while (text.size() < (qEnvironmentVariableIsSet("PASTE_BYTES") ? qEnvironmentVariableIntValue("PASTE_BYTES") : (1 << 20))) text += QStringLiteral("1+");
+  while (text.size() < (1 << 20)) text += QStringLiteral("1+");
   const int lines = static_cast<int>(text.size() / 2);
   double growthMb = 0;
   for (auto _ : state) {
@@ -119,8 +118,6 @@ void BM_PasteOnePlus(benchmark::State& state) {
     Window::Settle();
     state.PauseTiming();
     growthMb = static_cast<double>(StatusKb("VmHWM") - before) / 1024.0;
-    if (qEnvironmentVariableIsSet("PASTE_BYTES")) { malloc_stats(); malloc_trim(0); fprintf(stderr, "trimmed %.1f\n", (StatusKb("VmRSS") - before) / 1024.0); }
-    if (qEnvironmentVariableIsSet("PASTE_BYTES")) fprintf(stderr, "after %.1f MB peak %.1f [%s][%s][%s]\n", (StatusKb("VmRSS") - before) / 1024.0, growthMb, w->tape().GetLine(0).c_str(), w->tape().GetLine(1).c_str(), w->tape().GetLine(lines-1).c_str());
     if (w->tape().LineCount() != lines) state.SkipWithError("the paste did not type every key");
     w.reset();
     state.ResumeTiming();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
+#include <algorithm>
 
 #include "settings/layout.h"
 #include "settings/tape_font.h"
@@ -399,7 +400,6 @@ void TCalculette::RefuseControlKey(char32_t key) {
 
 void TCalculette::TypeIntoTape(const QString& text) {
   if (pasting_) return;  // the breaks drop input, so no second paste can start within one
-  const std::u32string pasted = PastedKeys(text.toStdU32String());
   pasting_ = true;
   {
     const PasteDialogs::Paste paste(*keyDialogs_);
@@ -414,18 +414,37 @@ void TCalculette::TypeIntoTape(const QString& text) {
       TCalculette& window_;
     };
     const Hold hold(*this);
-    const TapeEdit::Buffered buffered(*donnees_);
+    // Room for a line per key, as a rule the most a key adds, up to four million lines.
+    const TapeEdit::Buffered buffered(*donnees_,
+                                      static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
     PasteBreaks breaks(pasteBreakTimes_);
-    for (const char32_t key : pasted) {
-      if (IsPastedControl(key)) {
-        RefuseControlKey(key);
-      } else {
-        TapeKey(key);
+    const auto stopped = [&] {
+      return paste.Stopped() || breaks.Cancelled([this] {
+        donnees_->SettleKeyEdit();
+        ShowHeldDisplays();
+      });
+    };
+    // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
+    // over beside the tape; a slice never ends inside a surrogate pair or a "\r\n".
+    constexpr qsizetype kSlice = 4096;
+    for (qsizetype from = 0; from < text.size();) {
+      qsizetype to = std::min(text.size(), from + kSlice);
+      while (to < text.size() && (text.at(to - 1).isHighSurrogate() || text.at(to - 1) == u'\r')) {
+        ++to;
       }
-      if (paste.Stopped() || breaks.Cancelled([this] {
-            donnees_->SettleKeyEdit();
-            ShowHeldDisplays();
-          })) break;
+      const std::u32string keys = PastedKeys(text.sliced(from, to - from).toStdU32String());
+      from = to;
+      bool stop = false;
+      for (const char32_t key : keys) {
+        if (IsPastedControl(key)) {
+          RefuseControlKey(key);
+        } else {
+          TapeKey(key);
+        }
+        stop = stopped();
+        if (stop) break;
+      }
+      if (stop) break;
     }
   }
   pasting_ = false;

@@ -179,7 +179,7 @@ int TapeEdit::PositionOf(TapePosition place) const {
   return block.position() + offset;
 }
 
-TapeEdit::Buffered::Buffered(TapeEdit& tape) : tape_(tape) {
+TapeEdit::Buffered::Buffered(TapeEdit& tape, int moreLines) : tape_(tape) {
   tape_.SettleKeyEdit();
   // The blocks' own text: the document's plain text would turn some characters into others.
   QString text;
@@ -196,6 +196,7 @@ TapeEdit::Buffered::Buffered(TapeEdit& tape) : tape_(tape) {
     buffer->SetCaret(caret);
   }
   buffer->ForgetEdits();
+  buffer->Reserve(moreLines);
   tape_.buffer_ = std::move(buffer);
 }
 
