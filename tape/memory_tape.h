@@ -39,6 +39,10 @@ class MemoryTape : public TapeLines {
   // The lines from line on, joined by "\n" (empty past the end): Text() is TextFrom(0).
   std::string TextFrom(int line) const;
 
+  // Makes room for that many more lines at once: a long paste's lines then need no copies of the
+  // table as it grows, and room no line uses costs no memory.
+  void Reserve(int lines) { lines_.reserve(lines_.size() + static_cast<std::size_t>(lines)); }
+
   // Replaces the whole text; the caret goes to its end and the selection is dropped.
   void SetText(std::string_view text);
 

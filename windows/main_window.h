@@ -17,6 +17,7 @@
 #include "tape/base_times.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
+#include "windows/held_displays.h"
 #include "windows/paste_breaks.h"
 #include "windows/window_context.h"
 
@@ -64,7 +65,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void SetSubtotal(std::string_view text) override;
   std::string GapText() const override;
   void SetGapText(std::string_view text) override;
-  std::uint32_t GapColor() const override { return gapColor_; }
+  std::uint32_t GapColor() const override { return held_ ? held_->gapColor : gapColor_; }
   void SetGapColor(std::uint32_t color) override;
   std::string BaseTime() const override;
   void FocusTape() override;
@@ -164,7 +165,13 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
   void AfterEngine();
   void DescribeTape();
+  // While a paste types, the displays and the hidden markers keep their texts in held_; these put
+  // them on the widgets (the hold goes on).
+  void HoldDisplays();
+  void ShowHeldDisplays();
   WindowCorner Corner() const;
+  // FrameCorner, looked up once per window position while a paste holds the displays.
+  QPoint HeldCorner() const;
 
   MessageDialogs& dialogs_;
   Settings settings_;
@@ -223,6 +230,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   WindowContext toolContext_{};
   bool resending_ = false;
   bool pasting_ = false;
+  std::optional<HeldDisplays> held_;
   PasteBreakTimes pasteBreakTimes_;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
   FocusLeaveWatch* heureRefLeave_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
+#include <algorithm>
 
 #include "settings/layout.h"
 #include "settings/tape_font.h"
@@ -131,30 +132,52 @@ void TCalculette::DonneesMouseMove() { FocusTape(); }
 
 // ---- The displays ------------------------------------------------------------------------------
 
-std::string TCalculette::Status() const { return ToStdString(statusPanel_->text()); }
+std::string TCalculette::Status() const {
+  return held_ ? held_->status : ToStdString(statusPanel_->text());
+}
 
 void TCalculette::SetStatus(std::string_view text) {
+  if (held_) {
+    held_->status = text;
+    return;
+  }
   statusPanel_->setText(ToQString(text));
   statusPanel_->setAccessibleDescription(statusPanel_->text().trimmed());
 }
 
-std::string TCalculette::Sign() const { return ToStdString(signe_->text()); }
+std::string TCalculette::Sign() const { return held_ ? held_->sign : ToStdString(signe_->text()); }
 
 void TCalculette::SetSign(std::string_view text) {
+  if (held_) {
+    held_->sign = text;
+    return;
+  }
   signe_->setText(ToQString(text));
   signe_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : signe_->text());
 }
 
-std::string TCalculette::Subtotal() const { return ToStdString(sousTotal_->text()); }
+std::string TCalculette::Subtotal() const {
+  return held_ ? held_->subtotal : ToStdString(sousTotal_->text());
+}
 
 void TCalculette::SetSubtotal(std::string_view text) {
+  if (held_) {
+    held_->subtotal = text;
+    return;
+  }
   sousTotal_->setText(ToQString(text));
   sousTotal_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : sousTotal_->text());
 }
 
-std::string TCalculette::GapText() const { return ToStdString(ecart_->text()); }
+std::string TCalculette::GapText() const {
+  return held_ ? held_->gapText : ToStdString(ecart_->text());
+}
 
 void TCalculette::SetGapText(std::string_view text) {
+  if (held_) {
+    held_->gapText = text;
+    return;
+  }
   ecart_->setText(ToQString(text));
   ecart_->setCursorPosition(0);
   const QString gap = ecart_->text().trimmed();
@@ -165,6 +188,10 @@ void TCalculette::SetGapText(std::string_view text) {
 }
 
 void TCalculette::SetGapColor(std::uint32_t color) {
+  if (held_) {
+    held_->gapColor = color;
+    return;
+  }
   // A new palette repaints and re-polishes the box: only when the colour changes.
   if (color != gapColor_ || ecart_->palette().color(QPalette::Text) != ColorFromPlatform(color)) {
     gapColor_ = color;
@@ -179,15 +206,44 @@ void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
 
 // The frame's corner in screen pixels: what the settings file stores and what the fixed offsets
 // of the message boxes are added to.
-int TCalculette::WindowLeft() const { return FrameCorner(*this).x(); }
+int TCalculette::WindowLeft() const { return HeldCorner().x(); }
 
-int TCalculette::WindowTop() const { return FrameCorner(*this).y(); }
+int TCalculette::WindowTop() const { return HeldCorner().y(); }
+
+QPoint TCalculette::HeldCorner() const {
+  if (!held_) return FrameCorner(*this);
+  if (held_->cornerOf != pos()) {
+    held_->corner = FrameCorner(*this);
+    held_->cornerOf = pos();
+  }
+  return held_->corner;
+}
 
 WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
 
 void TCalculette::AfterEngine() {
+  if (held_) return;  // ShowHeldDisplays runs it
   pourCent_->setText(ToQString(engine_->PourCent()));
   keys_->setText(ToQString(engine_->Keys()));
+}
+
+void TCalculette::HoldDisplays() {
+  held_ = HeldDisplays{Status(), Sign(), Subtotal(), GapText(), gapColor_, std::nullopt, QPoint()};
+}
+
+void TCalculette::ShowHeldDisplays() {
+  if (!held_) return;
+  HeldDisplays held = std::move(*held_);
+  held_.reset();
+  if (held.status != Status()) SetStatus(held.status);
+  if (held.sign != Sign()) SetSign(held.sign);
+  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
+  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
+  if (held.gapText != GapText()) SetGapText(held.gapText);
+  AfterEngine();
+  // The screens may change while events are processed: the corner is looked up afresh.
+  held.cornerOf.reset();
+  held_ = std::move(held);
 }
 
 void TCalculette::DescribeTape() {
@@ -344,20 +400,51 @@ void TCalculette::RefuseControlKey(char32_t key) {
 
 void TCalculette::TypeIntoTape(const QString& text) {
   if (pasting_) return;  // the breaks drop input, so no second paste can start within one
-  const std::u32string pasted = PastedKeys(text.toStdU32String());
   pasting_ = true;
   {
     const PasteDialogs::Paste paste(*keyDialogs_);
     const TapeEngine::HeldFlags flags(*engine_);
-    const TapeEdit::Buffered buffered(*donnees_);
-    PasteBreaks breaks(pasteBreakTimes_);
-    for (const char32_t key : pasted) {
-      if (IsPastedControl(key)) {
-        RefuseControlKey(key);
-      } else {
-        TapeKey(key);
+    // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
+    struct Hold {
+      explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
+      ~Hold() {
+        window_.ShowHeldDisplays();
+        window_.held_.reset();
       }
-      if (paste.Stopped() || breaks.Cancelled([this] { donnees_->SettleKeyEdit(); })) break;
+      TCalculette& window_;
+    };
+    const Hold hold(*this);
+    // Room for a line per key, as a rule the most a key adds, up to four million lines.
+    const TapeEdit::Buffered buffered(*donnees_,
+                                      static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
+    PasteBreaks breaks(pasteBreakTimes_);
+    const auto stopped = [&] {
+      return paste.Stopped() || breaks.Cancelled([this] {
+        donnees_->SettleKeyEdit();
+        ShowHeldDisplays();
+      });
+    };
+    // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
+    // over beside the tape; a slice never ends inside a surrogate pair or a "\r\n".
+    constexpr qsizetype kSlice = 4096;
+    for (qsizetype from = 0; from < text.size();) {
+      qsizetype to = std::min(text.size(), from + kSlice);
+      while (to < text.size() && (text.at(to - 1).isHighSurrogate() || text.at(to - 1) == u'\r')) {
+        ++to;
+      }
+      const std::u32string keys = PastedKeys(text.sliced(from, to - from).toStdU32String());
+      from = to;
+      bool stop = false;
+      for (const char32_t key : keys) {
+        if (IsPastedControl(key)) {
+          RefuseControlKey(key);
+        } else {
+          TapeKey(key);
+        }
+        stop = stopped();
+        if (stop) break;
+      }
+      if (stop) break;
     }
   }
   pasting_ = false;

@@ -2,27 +2,30 @@
 #pragma once
 
 // The dialogs of the tape's key path: before a dialog is shown, the key's open edit of the tape is
-// ended and the caret placed, so the dialog (and whoever reads the tape while it is open) sees the
-// tape as it stands.
+// ended and the caret placed (and the displays that a paste holds are shown), so the dialog (and
+// whoever reads the tape while it is open) sees the window as it stands.
+
+#include <functional>
+#include <utility>
 
 #include "common/message_dialog.h"
-#include "windows/tape_edit.h"
 
 namespace tarvenock {
 
 class SettlingDialogs : public MessageDialogs {
  public:
-  SettlingDialogs(MessageDialogs& shown, TapeEdit& tape) : shown_(shown), tape_(tape) {}
+  SettlingDialogs(MessageDialogs& shown, std::function<void()> settle)
+      : shown_(shown), settle_(std::move(settle)) {}
 
   int Show(DialogKind kind, std::string_view text, DialogButtons buttons,
            DialogPosition position) override {
-    tape_.SettleKeyEdit();
+    settle_();
     return shown_.Show(kind, text, buttons, position);
   }
 
  private:
   MessageDialogs& shown_;
-  TapeEdit& tape_;
+  std::function<void()> settle_;
 };
 
 }  // namespace tarvenock

@@ -179,7 +179,7 @@ int TapeEdit::PositionOf(TapePosition place) const {
   return block.position() + offset;
 }
 
-TapeEdit::Buffered::Buffered(TapeEdit& tape) : tape_(tape) {
+TapeEdit::Buffered::Buffered(TapeEdit& tape, int moreLines) : tape_(tape) {
   tape_.SettleKeyEdit();
   // The blocks' own text: the document's plain text would turn some characters into others.
   QString text;
@@ -196,6 +196,7 @@ TapeEdit::Buffered::Buffered(TapeEdit& tape) : tape_(tape) {
     buffer->SetCaret(caret);
   }
   buffer->ForgetEdits();
+  buffer->Reserve(moreLines);
   tape_.buffer_ = std::move(buffer);
 }
 
@@ -212,12 +213,25 @@ void TapeEdit::FlushBuffer() {
   const QTextBlock from = std::min(*edited, doc->blockCount() - 1) == *edited
                               ? doc->findBlockByNumber(*edited)
                               : doc->lastBlock();
+  const std::string text = buffer_->TextFrom(from.blockNumber());
   QTextCursor cursor(doc);
-  cursor.beginEditBlock();  // one layout pass, one contents signal
   cursor.setPosition(from.position());
   cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  cursor.insertText(ToQString(buffer_->TextFrom(from.blockNumber())));
-  cursor.endEditBlock();
+  // A few thousand lines at a time: the document keeps a record of each edit's new blocks in
+  // proportion to their number, which for the half million lines of a long paste in one edit would
+  // triple the memory the lines take; pieces of this size cost no more time.
+  constexpr int kLinesPerInsertion = 8192;
+  const std::string_view rest(text);
+  std::size_t start = 0;  // each piece after the first begins with its line break
+  do {
+    std::size_t end = start;
+    for (int n = 0; n < kLinesPerInsertion && end != std::string_view::npos; ++n) {
+      end = rest.find('\n', end + 1);
+    }
+    const std::size_t length = end == std::string_view::npos ? end : end - start;
+    cursor.insertText(ToQString(rest.substr(start, length)));  // the first replaces the old lines
+    start = end;
+  } while (start != std::string_view::npos);
   QTextCursor caret(doc);
   caret.setPosition(PositionOf(buffer_->Caret()));
   setTextCursor(caret);

@@ -50,11 +50,12 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   };
 
   // While one exists, the tape's lines are a copy in memory, which the engine edits at no cost of
-  // layout however long its lines grow; the document takes what changed, in one edit, at every
-  // SettleKeyEdit and when the Buffered ends. A paste types into one.
+  // layout however long its lines grow; the document takes what changed, a few thousand lines per
+  // edit, at every SettleKeyEdit and when the Buffered ends. A paste types into one, with room for
+  // as many more lines as it has keys.
   class Buffered {
    public:
-    explicit Buffered(TapeEdit& tape);
+    explicit Buffered(TapeEdit& tape, int moreLines = 0);
     ~Buffered();
     Buffered(const Buffered&) = delete;
     Buffered& operator=(const Buffered&) = delete;
