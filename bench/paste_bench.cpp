@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/window_bench_main.h"
 #include "hours/decimal_separator.h"
 #include "windows/main_window.h"
 #include "windows/tape_edit.h"
@@ -164,13 +165,4 @@ BENCHMARK(BM_LongLineKey)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const ScopedDecimalSeparator comma(U',');
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tarvenock::bench::RunWindowBenchmarks(argc, argv); }

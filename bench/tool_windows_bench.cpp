@@ -20,6 +20,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/window_bench_main.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
 #include "windows/conversions_window.h"
@@ -105,17 +106,11 @@ BENCHMARK(BM_OpenDuration)->Apply(Openings);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The offscreen platform says at every raise() that it has no window stack.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
     if (!message.contains(QLatin1String("does not support"))) {
       std::fprintf(stderr, "%s\n", qPrintable(message));
     }
   });
-  QApplication application(argc, argv);
-  ScopedDecimalSeparator separator(U',');
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return tarvenock::bench::RunWindowBenchmarks(argc, argv);
 }

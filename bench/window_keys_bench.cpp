@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/window_bench_main.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
 #include "windows/main_window.h"
@@ -181,13 +182,5 @@ BENCHMARK(BM_Enter)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const ScopedDecimalSeparator comma(U',');
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Current().reset();
-  return 0;
+  return tarvenock::bench::RunWindowBenchmarks(argc, argv, [] { Current().reset(); });
 }

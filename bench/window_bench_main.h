@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How the benchmarks of the windows run: on the offscreen platform unless the caller chose one,
+// with an application object and the comma as the decimal separator for the whole run.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <functional>
+
+#include "hours/decimal_separator.h"
+
+namespace tarvenock::bench {
+
+// Runs the benchmarks named on the command line; beforeQuit runs after them, while the
+// application object still exists (for windows kept between benchmarks).
+inline int RunWindowBenchmarks(int argc, char** argv,
+                               const std::function<void()>& beforeQuit = {}) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const ScopedDecimalSeparator comma(U',');
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (beforeQuit) beforeQuit();
+  return 0;
+}
+
+}  // namespace tarvenock::bench
