@@ -48,13 +48,7 @@ wait_for "the conversions window above the settings window" \
 # A night shift's duration sent to the tape: the main window comes to the front and has the
 # keyboard, below both tool windows and the settings window that it owns.
 duration="$(open_window "Duration of a work" alt+d)"
-xdotool type --delay 40 '22h00'
-xdotool key --delay 40 Return
-xdotool type --delay 40 '6h00'
-xdotool key --delay 40 Return
-xdotool type --delay 40 '1'
-xdotool key --delay 40 Return
-wait_for "the duration" reads "Duration of a work" Duration 8h00
+type_night_shift
 xdotool mousemove --window "$duration" $((132 + 17)) $((30 + 12)) click 1
 wait_for "the duration on the tape" reads Tarvenock "Calculating tape" 8h00
 wait_for "the keyboard in the main window after Send" keyboard_in "$main"

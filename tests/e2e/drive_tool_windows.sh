@@ -22,13 +22,7 @@ expect_motif_functions "$duration" "the duration window" $((4 + 32))
 expect_not_offered "$duration" "the duration window" RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 xdotool windowfocus --sync "$duration"
 sleep 0.3
-xdotool type --delay 40 '22h00'
-xdotool key --delay 40 Return
-xdotool type --delay 40 '6h00'
-xdotool key --delay 40 Return
-xdotool type --delay 40 '1'
-xdotool key --delay 40 Return
-wait_for "the duration" reads "Duration of a work" Duration 8h00
+type_night_shift
 expect_read "the start" "$(a11y text "Duration of a work" Start)" 22h00
 expect_read "the end" "$(a11y text "Duration of a work" End)" 6h00
 

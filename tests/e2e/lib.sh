@@ -314,6 +314,18 @@ open_keyboard_window() {
   echo "$id"
 }
 
+# Types a night shift into the duration window that has the keyboard, 22h00 Enter 6h00 Enter 1
+# Enter, and waits for its duration, 8h00.
+type_night_shift() {
+  xdotool type --delay 40 '22h00'
+  xdotool key --delay 40 Return
+  xdotool type --delay 40 '6h00'
+  xdotool key --delay 40 Return
+  xdotool type --delay 40 '1'
+  xdotool key --delay 40 Return
+  wait_for "the duration" reads "Duration of a work" Duration 8h00
+}
+
 # The entry point of e2e_in_display: a virtual X server of its own, the window manager in that
 # mode, then the drive script with a session bus of its own (which sees this display: the
 # accessibility bus it starts names itself on this display's root window).
