@@ -49,13 +49,17 @@ bool IsRefusedCharacterMessage(std::string_view text) {
   return text.starts_with(kRefusedStart) && text.ends_with(kRefusedEnd);
 }
 
+void ShowRefusedCharacter(MessageDialogs& dialogs, char32_t key, int left, int top) {
+  dialogs.Show(DialogKind::Custom, RefusedCharacterMessage(key), DialogButtons::Ok,
+               DialogPosition::AtWindowCorner(left, top));
+}
+
 char32_t FilterEntryChar(char32_t key, MessageDialogs& dialogs, int focusedLeft, int focusedTop) {
   const char32_t separator = DecimalSeparator();
   if (key == U'.') key = separator;
   if (IsAllowed(key, separator)) return key;
 
-  dialogs.Show(DialogKind::Custom, RefusedCharacterMessage(key), DialogButtons::Ok,
-               DialogPosition::AtWindowCorner(focusedLeft, focusedTop));
+  ShowRefusedCharacter(dialogs, key, focusedLeft, focusedTop);
   return keys::kNone;
 }
 

@@ -22,4 +22,8 @@ char32_t FilterEntryChar(char32_t key, MessageDialogs& dialogs, int focusedLeft,
 std::string RefusedCharacterMessage(char32_t key);
 bool IsRefusedCharacterMessage(std::string_view text);
 
+// Shows the refusal message naming key (custom kind, OK) at the top-left corner of the window
+// (left, top): what the filter does with a key it refuses.
+void ShowRefusedCharacter(MessageDialogs& dialogs, char32_t key, int left, int top);
+
 }  // namespace tarvenock

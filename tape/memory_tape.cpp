@@ -58,7 +58,6 @@ int MemoryTape::Resolve(int i) const {
 void MemoryTape::PutLine(int i, std::string_view s) {
   const int line = Resolve(i);
   if (line < 0) return;
-  Touch(line);
   lines_[static_cast<std::size_t>(line)].clear();
   MoveCaret(Insert(Place{line, 0}, s));
 }

@@ -96,10 +96,7 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
   KeepFrameFixed(*this, FrameButtons::MinimiseAndClose);
 
-  settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, [this] {
-    donnees_->SettleKeyEdit();
-    ShowHeldDisplays();
-  });
+  settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, [this] { SettleWindow(); });
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);

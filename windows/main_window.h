@@ -169,6 +169,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // them on the widgets (the hold goes on).
   void HoldDisplays();
   void ShowHeldDisplays();
+  // Before a message of a paste and at its breaks: the tape's pending edit, then the held displays.
+  void SettleWindow();
   WindowCorner Corner() const;
   // FrameCorner, looked up once per window position while a paste holds the displays.
   QPoint HeldCorner() const;
@@ -229,7 +231,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QPoint settingsPlace_;
   WindowContext toolContext_{};
   bool resending_ = false;
-  bool pasting_ = false;
   std::optional<HeldDisplays> held_;
   PasteBreakTimes pasteBreakTimes_;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.

@@ -18,6 +18,7 @@
 #include "settings/layout.h"
 #include "settings/tape_font.h"
 #include "tape/keys.h"
+#include "tape/keystroke_filters.h"
 #include "windows/about_box.h"
 #include "windows/base_time_combo.h"
 #include "windows/clickable.h"
@@ -231,6 +232,11 @@ void TCalculette::HoldDisplays() {
   held_ = HeldDisplays{Status(), Sign(), Subtotal(), GapText(), gapColor_, std::nullopt, QPoint()};
 }
 
+void TCalculette::SettleWindow() {
+  donnees_->SettleKeyEdit();
+  ShowHeldDisplays();
+}
+
 void TCalculette::ShowHeldDisplays() {
   if (!held_) return;
   HeldDisplays held = std::move(*held_);
@@ -393,61 +399,54 @@ void TCalculette::TapeKey(char32_t key) {
 void TCalculette::RefuseControlKey(char32_t key) {
   Guarded(*keyDialogs_, [&] {
     engine_->FormKeyPress(key);
-    RefusePastedControl(*keyDialogs_, key, WindowLeft(), WindowTop());
+    ShowRefusedCharacter(*keyDialogs_, key, WindowLeft(), WindowTop());
   });
   AfterEngine();
 }
 
 void TCalculette::TypeIntoTape(const QString& text) {
-  if (pasting_) return;  // the breaks drop input, so no second paste can start within one
-  pasting_ = true;
-  {
-    const PasteDialogs::Paste paste(*keyDialogs_);
-    const TapeEngine::HeldFlags flags(*engine_);
-    // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
-    struct Hold {
-      explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
-      ~Hold() {
-        window_.ShowHeldDisplays();
-        window_.held_.reset();
+  if (held_) return;  // the breaks drop input, so no second paste can start within one
+  const PasteDialogs::Paste paste(*keyDialogs_);
+  const TapeEngine::HeldFlags flags(*engine_);
+  // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
+  struct Hold {
+    explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
+    ~Hold() {
+      window_.ShowHeldDisplays();
+      window_.held_.reset();
+    }
+    TCalculette& window_;
+  };
+  const Hold hold(*this);
+  // Room for a line per key, as a rule the most a key adds, up to four million lines.
+  const TapeEdit::Buffered buffered(*donnees_,
+                                    static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
+  PasteBreaks breaks(pasteBreakTimes_);
+  const auto stopped = [&] {
+    return paste.Stopped() || breaks.Cancelled([this] { SettleWindow(); });
+  };
+  // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
+  // over beside the tape; a slice never ends inside a surrogate pair or a "\r\n".
+  constexpr qsizetype kSlice = 4096;
+  for (qsizetype from = 0; from < text.size();) {
+    qsizetype to = std::min(text.size(), from + kSlice);
+    while (to < text.size() && (text.at(to - 1).isHighSurrogate() || text.at(to - 1) == u'\r')) {
+      ++to;
+    }
+    const std::u32string keys = PastedKeys(text.sliced(from, to - from).toStdU32String());
+    from = to;
+    bool stop = false;
+    for (const char32_t key : keys) {
+      if (IsPastedControl(key)) {
+        RefuseControlKey(key);
+      } else {
+        TapeKey(key);
       }
-      TCalculette& window_;
-    };
-    const Hold hold(*this);
-    // Room for a line per key, as a rule the most a key adds, up to four million lines.
-    const TapeEdit::Buffered buffered(*donnees_,
-                                      static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
-    PasteBreaks breaks(pasteBreakTimes_);
-    const auto stopped = [&] {
-      return paste.Stopped() || breaks.Cancelled([this] {
-        donnees_->SettleKeyEdit();
-        ShowHeldDisplays();
-      });
-    };
-    // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
-    // over beside the tape; a slice never ends inside a surrogate pair or a "\r\n".
-    constexpr qsizetype kSlice = 4096;
-    for (qsizetype from = 0; from < text.size();) {
-      qsizetype to = std::min(text.size(), from + kSlice);
-      while (to < text.size() && (text.at(to - 1).isHighSurrogate() || text.at(to - 1) == u'\r')) {
-        ++to;
-      }
-      const std::u32string keys = PastedKeys(text.sliced(from, to - from).toStdU32String());
-      from = to;
-      bool stop = false;
-      for (const char32_t key : keys) {
-        if (IsPastedControl(key)) {
-          RefuseControlKey(key);
-        } else {
-          TapeKey(key);
-        }
-        stop = stopped();
-        if (stop) break;
-      }
+      stop = stopped();
       if (stop) break;
     }
+    if (stop) break;
   }
-  pasting_ = false;
 }
 
 void TCalculette::TypeIntoBaseTimeBox(const QString& text) {

@@ -34,11 +34,6 @@ bool IsPastedControl(char32_t key) {
   return (key < 0x20 && key != keys::kEnter) || (key >= 0x7F && key < 0xA0);
 }
 
-void RefusePastedControl(MessageDialogs& dialogs, char32_t key, int left, int top) {
-  dialogs.Show(DialogKind::Custom, RefusedCharacterMessage(key), DialogButtons::Ok,
-               DialogPosition::AtWindowCorner(left, top));
-}
-
 int PasteDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
                        DialogPosition position) {
   if (pasting_) {

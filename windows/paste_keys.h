@@ -17,12 +17,8 @@ std::u32string PastedKeys(std::u32string_view text);
 
 // Whether a key of PastedKeys is a control character other than Enter (Escape, backspace, tab, the
 // other C0 and C1 codes, delete). A paste never runs one as its key: it is refused as a typed
-// character that the filter refuses, with RefusePastedControl.
+// character that the filter refuses (ShowRefusedCharacter).
 bool IsPastedControl(char32_t key);
-
-// Shows the refused-character message naming key at the top-left corner of the window (left, top),
-// as the entry filter does.
-void RefusePastedControl(MessageDialogs& dialogs, char32_t key, int left, int top);
 
 // The window's dialogs, decorated for the duration of a paste: the first refused-character message
 // of a paste is shown, the later ones answer OK without being shown, so the paste goes on; any

@@ -210,9 +210,7 @@ void TapeEdit::FlushBuffer() {
   if (!edited) return;
   buffer_->ForgetEdits();
   QTextDocument* doc = document();
-  const QTextBlock from = std::min(*edited, doc->blockCount() - 1) == *edited
-                              ? doc->findBlockByNumber(*edited)
-                              : doc->lastBlock();
+  const QTextBlock from = doc->findBlockByNumber(std::min(*edited, doc->blockCount() - 1));
   const std::string text = buffer_->TextFrom(from.blockNumber());
   QTextCursor cursor(doc);
   cursor.setPosition(from.position());

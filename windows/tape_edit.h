@@ -55,7 +55,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // as many more lines as it has keys.
   class Buffered {
    public:
-    explicit Buffered(TapeEdit& tape, int moreLines = 0);
+    explicit Buffered(TapeEdit& tape, int moreLines);
     ~Buffered();
     Buffered(const Buffered&) = delete;
     Buffered& operator=(const Buffered&) = delete;

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "tape/keys.h"
+#include "tape/keystroke_filters.h"
 #include "windows/filtered_field.h"
 #include "windows/fixed_frame.h"
 #include "windows/focus_leave.h"
@@ -88,7 +89,7 @@ void ToolWindow::TypeArrivedText(const QString& text) {
     if (target == nullptr || !isVisible()) break;
     // A control character is never its key (Escape, Backspace, Tab): refused as the filter would.
     if (IsPastedControl(key)) {
-      Guard([&] { RefusePastedControl(pasteDialogs_, key, Left(), Top()); });
+      Guard([&] { ShowRefusedCharacter(pasteDialogs_, key, Left(), Top()); });
       continue;
     }
     QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
