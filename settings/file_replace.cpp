@@ -74,20 +74,6 @@ class TempFileGuard {
   std::string path_;
 };
 
-// Reads everything from fd; false on a read error.
-bool ReadAll(int fd, std::string* out) {
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    out->append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
 // The contents of a regular file; false when it is missing, no regular file or unreadable.
 bool ReadContents(const std::string& path, std::string* out, struct stat* status = nullptr) {
   // O_NONBLOCK so that a pipe standing where the file should be never blocks the read.
@@ -255,6 +241,19 @@ void RewriteInPlace(const std::string& target, const struct stat& old, std::stri
 
 }  // namespace
 
+bool ReadAll(int fd, std::string* out) {
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out->append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = write(fd, data.data(), data.size());
@@ -274,9 +273,7 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 std::optional<std::string> ReadRegularFile(const std::string& path) {
-  std::string contents;
-  if (!ReadContents(path, &contents)) return std::nullopt;
-  return contents;
+  return ReadRegularFile(path, nullptr);
 }
 
 std::optional<std::string> ReadRegularFile(const std::string& path, struct stat* status) {

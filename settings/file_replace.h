@@ -85,6 +85,10 @@ mode_t ProcessUmask();
 // says why).
 bool WriteAll(int fd, std::string_view data);
 
+// Reads everything from fd, from its offset on, going on after interrupted reads; false on any
+// other failure (errno says why).
+bool ReadAll(int fd, std::string* out);
+
 // The absolute form of path, as write errors name it (symbolic links are not resolved).
 std::string AbsolutePath(const std::string& path);
 

@@ -21,21 +21,6 @@ constexpr const char* kPrinterFailed = "The printout could not be made";
 // The reason when the printer said it finished but its file is not a whole PDF.
 constexpr const char* kPrintoutIncomplete = "The printout is incomplete";
 
-// Reads the whole file behind fd from its start; false on a read error.
-bool ReadFrom(int fd, std::string* out) {
-  char buffer[8192];
-  for (off_t at = 0;;) {
-    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    out->append(buffer, static_cast<std::size_t>(n));
-    at += n;
-  }
-}
-
 // A PDF file ends with its end-of-file marker, possibly followed by a line break.
 bool IsWholePdf(std::string_view pdf) {
   while (!pdf.empty() && (pdf.back() == '\n' || pdf.back() == '\r')) pdf.remove_suffix(1);
@@ -71,7 +56,8 @@ std::string PrintToFile(QPrinter& printer, const std::function<bool(QPrinter&)>&
   if (!painted || state == QPrinter::Error || state == QPrinter::Aborted) return kPrinterFailed;
 
   std::string pdf;
-  if (!ReadFrom(memory.fd, &pdf)) return std::strerror(errno);
+  // Qt wrote through a path of its own to the file, so this descriptor still stands at its start.
+  if (!files::ReadAll(memory.fd, &pdf)) return std::strerror(errno);
   if (!IsWholePdf(pdf)) return kPrintoutIncomplete;
   try {
     files::ReplaceFile(ToStdString(target), pdf);
