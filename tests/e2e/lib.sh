@@ -176,17 +176,9 @@ open_main_window() {
 }
 
 # Waits until the program has ended by itself, for up to $E2E_WAIT_SECONDS.
+program_ended() { ! kill -0 "$E2E_PROGRAM" 2>/dev/null; }
 wait_program_end() {
-  local deadline=$((SECONDS + E2E_WAIT_SECONDS))
-  while kill -0 "$E2E_PROGRAM" 2>/dev/null && ((SECONDS < deadline)); do
-    sleep 0.1
-  done
-  if kill -0 "$E2E_PROGRAM" 2>/dev/null; then
-    echo "FAIL: timed out after ${E2E_WAIT_SECONDS} s waiting for the program to end: $1" >&2
-    program_report
-    kill "$E2E_PROGRAM"
-    exit 1
-  fi
+  wait_for "the program to end: $1" program_ended
   wait "$E2E_PROGRAM"
 }
 
