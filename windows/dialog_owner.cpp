@@ -27,11 +27,12 @@ QWidget* SpeakingFor::Window(QWidget* fallback) {
 
 int RunModal(QDialog& dialog) {
   const int result = dialog.exec();
-  QWidget* parent = dialog.parentWidget();
-  // Qt asks X for the input focus itself (XSetInputFocus, or the window manager's
-  // _NET_ACTIVE_WINDOW when there is one); the window then focuses the control it last focused.
-  if (parent != nullptr && parent->window()->isVisible()) parent->window()->activateWindow();
+  if (QWidget* parent = dialog.parentWidget(); parent != nullptr) HandKeyboardTo(parent->window());
   return result;
+}
+
+void HandKeyboardTo(QWidget* window) {
+  if (window->isVisible()) window->activateWindow();
 }
 
 }  // namespace tarvenock

@@ -34,4 +34,10 @@ class SpeakingFor {
 // the keyboard back, if it is shown.
 int RunModal(QDialog& dialog);
 
+// Gives the keyboard to window when it is shown. Qt asks X for the input focus itself
+// (XSetInputFocus, or the window manager's _NET_ACTIVE_WINDOW when there is one): without a window
+// manager X would otherwise leave it on the root window. The window then focuses the control it
+// last focused.
+void HandKeyboardTo(QWidget* window);
+
 }  // namespace tarvenock

@@ -148,9 +148,8 @@ void TFormPrefs::showEvent(QShowEvent* event) {
 
 void TFormPrefs::FormShow() {
   for (QCheckBox* box : actionBoxes_) {
-    const bool blocked = box->blockSignals(true);
+    const QSignalBlocker blocker(box);
     box->setChecked(false);
-    box->blockSignals(blocked);
   }
 }
 
@@ -172,9 +171,8 @@ void TFormPrefs::ShowOptions() {
     radioDecimales_->SetSelected(options_.State(OptionBox::RadioDecimales));
   }
   const auto show = [this](QAbstractButton* control, OptionBox box) {
-    const bool blocked = control->blockSignals(true);
+    const QSignalBlocker blocker(control);
     control->setChecked(options_.State(box));
-    control->blockSignals(blocked);
   };
   show(forcerTiers_, OptionBox::ForcerTiers);
   show(checkPad_, OptionBox::CheckPad);

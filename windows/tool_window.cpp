@@ -63,8 +63,7 @@ void ToolWindow::Release() {
 }
 
 void ToolWindow::HandKeyboardBack() {
-  // Without a window manager X would give the input focus to the root window.
-  if (isActiveWindow() && context_.mainWindow->isVisible()) context_.mainWindow->activateWindow();
+  if (isActiveWindow()) HandKeyboardTo(context_.mainWindow);
 }
 
 void ToolWindow::WatchLeaving(QWidget* field, std::function<void()> left) {
