@@ -73,15 +73,19 @@ std::string DecimalHours(std::string_view hours) {
   }
 }
 
+// The decimal hours and the minutes of a row whose value reads as hours.
+void SetHourColumns(TapeRow& row) {
+  if (!IsHourText(row.value)) return;
+  row.decimalHours = DecimalHours(row.value);
+  row.minutes = WholeMinutes(row.value);
+}
+
 TapeRow ValueRow(std::string line, std::string value, std::string kind) {
   TapeRow row;
   row.line = std::move(line);
   row.kind = std::move(kind);
-  if (IsHourText(value)) {
-    row.decimalHours = DecimalHours(value);
-    row.minutes = WholeMinutes(value);
-  }
   row.value = std::move(value);
+  SetHourColumns(row);
   return row;
 }
 
@@ -124,10 +128,7 @@ std::vector<TapeRow> TapeRows(const std::vector<std::string>& lines,
     const bool operand = row.kind != "rule" && row.kind != "result";
     row.op = operand ? std::string(LeadingOperator(line)) : std::string();
     row.value = row.kind == "rule" ? std::string() : line.substr(row.op.size());
-    if ((row.kind == "hours" || row.kind == "result") && IsHourText(row.value)) {
-      row.decimalHours = DecimalHours(row.value);
-      row.minutes = WholeMinutes(row.value);
-    }
+    if (row.kind == "hours" || row.kind == "result") SetHourColumns(row);
     rows.push_back(std::move(row));
   }
   if (gap) {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/message_dialog.h"
@@ -17,6 +18,7 @@
 #include "tape/base_times.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
+#include "tape/tape_export.h"
 #include "windows/held_displays.h"
 #include "windows/paste_breaks.h"
 #include "windows/window_context.h"
@@ -118,6 +120,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void SaveTape1Click();
   void CopyTape1Click();
   void PrintTape1Click();
+  // The gap as the exports end with it, and the box of a failed save or print to a file.
+  std::optional<TapeGap> ShownTapeGap() const;
+  void ShowSaveFailed(const std::string& path, const std::string& reason);
 
   // When a long paste first repaints the window and looks for Escape, and how often after that
   // (tests make every key a break).

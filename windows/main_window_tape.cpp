@@ -34,15 +34,19 @@ void TCalculette::SaveTape1Click() {
   Guarded(dialogs_, [this] {
     const std::optional<TapeSaveChoice> choice = tapeOutputs_->AskSavePath();
     if (!choice) return;
-    const std::optional<TapeGap> gap =
-        ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor());
     const std::string reason =
-        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_), gap));
-    if (reason.empty()) return;
-    dialogs_.Show(
-        DialogKind::Information, TapeSaveFailedMessage(choice->path, reason), DialogButtons::Ok,
-        DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
+        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_), ShownTapeGap()));
+    if (!reason.empty()) ShowSaveFailed(choice->path, reason);
   });
+}
+
+std::optional<TapeGap> TCalculette::ShownTapeGap() const {
+  return ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor());
+}
+
+void TCalculette::ShowSaveFailed(const std::string& path, const std::string& reason) {
+  dialogs_.Show(DialogKind::Information, TapeSaveFailedMessage(path, reason), DialogButtons::Ok,
+                DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
 }
 
 // The tape's lines alone, so that a copy pastes back onto a tape.
@@ -59,8 +63,7 @@ void TCalculette::PrintTape1Click() {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         const std::vector<PrintoutLine> lines =
-            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(),
-                          ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor()));
+            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), ShownTapeGap());
         if (!PrintsToFile(printer)) {
           PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
           return;
@@ -68,10 +71,7 @@ void TCalculette::PrintTape1Click() {
         const std::string path = ToStdString(printer.outputFileName());
         const std::string reason =
             PrintToFile(printer, [&lines](QPrinter& file) { return PaintPrintout(file, lines); });
-        if (reason.empty()) return;
-        dialogs_.Show(
-            DialogKind::Information, TapeSaveFailedMessage(path, reason), DialogButtons::Ok,
-            DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
+        if (!reason.empty()) ShowSaveFailed(path, reason);
       });
     });
   });
