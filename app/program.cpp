@@ -13,12 +13,12 @@
 #include "settings/keyboard_layout.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
-#include "windows/fonts.h"
-#include "windows/main_window.h"
-#include "windows/message_boxes.h"
-#include "windows/program_icon.h"
-#include "windows/qt_settings_place.h"
-#include "windows/x11_keyboard_layout.h"
+#include "windows/adapters/message_boxes.h"
+#include "windows/main/main_window.h"
+#include "windows/platform/fonts.h"
+#include "windows/platform/program_icon.h"
+#include "windows/platform/qt_settings_place.h"
+#include "windows/platform/x11_keyboard_layout.h"
 
 namespace tarvenock {
 

@@ -23,8 +23,8 @@
 #include "bench/bench_support.h"
 #include "bench/window_bench_main.h"
 #include "hours/decimal_separator.h"
-#include "windows/main_window.h"
-#include "windows/tape_edit.h"
+#include "windows/main/main_window.h"
+#include "windows/widgets/tape_edit.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "bench/window_bench_main.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
-#include "windows/conversions_window.h"
-#include "windows/duration_window.h"
-#include "windows/main_window.h"
-#include "windows/tape_edit.h"
+#include "windows/main/main_window.h"
+#include "windows/tools/conversions_window.h"
+#include "windows/tools/duration_window.h"
+#include "windows/widgets/tape_edit.h"
 
 namespace {
 

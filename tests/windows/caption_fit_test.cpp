@@ -23,11 +23,11 @@
 #include <cmath>
 
 #include "tests/windows/tool_window_fixture.h"
-#include "windows/about_box.h"
-#include "windows/conversions_window.h"
-#include "windows/duration_window.h"
-#include "windows/fonts.h"
-#include "windows/settings_window.h"
+#include "windows/platform/fonts.h"
+#include "windows/settings_window/settings_window.h"
+#include "windows/tools/about_box.h"
+#include "windows/tools/conversions_window.h"
+#include "windows/tools/duration_window.h"
 
 namespace tarvenock::testing {
 namespace {

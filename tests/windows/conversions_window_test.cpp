@@ -6,7 +6,7 @@
 #include <QToolTip>
 
 #include "tests/windows/tool_window_fixture.h"
-#include "windows/conversions_window.h"
+#include "windows/tools/conversions_window.h"
 
 namespace tarvenock::testing {
 namespace {

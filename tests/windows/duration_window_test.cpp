@@ -7,8 +7,8 @@
 
 #include "tests/windows/modal_box.h"
 #include "tests/windows/tool_window_fixture.h"
-#include "windows/duration_window.h"
-#include "windows/message_boxes.h"
+#include "windows/adapters/message_boxes.h"
+#include "windows/tools/duration_window.h"
 
 namespace tarvenock::testing {
 namespace {

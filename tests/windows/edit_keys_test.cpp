@@ -12,8 +12,8 @@
 #include <QMimeData>
 
 #include "tests/windows/tool_window_fixture.h"
-#include "windows/conversions_window.h"
-#include "windows/duration_window.h"
+#include "windows/tools/conversions_window.h"
+#include "windows/tools/duration_window.h"
 
 namespace tarvenock::testing {
 namespace {

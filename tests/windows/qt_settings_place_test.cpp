@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "windows/qt_settings_place.h"
-#include "windows/qt_text.h"
+#include "windows/platform/qt_settings_place.h"
+#include "windows/platform/qt_text.h"
 
 namespace tarvenock::testing {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "tests/windows/modal_box.h"
 #include "tests/windows/window_fixture.h"
-#include "windows/about_box.h"
-#include "windows/message_boxes.h"
+#include "windows/adapters/message_boxes.h"
+#include "windows/tools/about_box.h"
 
 namespace tarvenock::testing {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/windows/tool_window_fixture.h"
-#include "windows/choosers.h"
-#include "windows/settings_window.h"
+#include "windows/adapters/choosers.h"
+#include "windows/settings_window/settings_window.h"
 
 namespace tarvenock::testing {
 

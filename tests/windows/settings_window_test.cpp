@@ -18,9 +18,9 @@
 #include "settings/look_settings.h"
 #include "settings/settings_file.h"
 #include "tests/windows/settings_window_fixture.h"
-#include "windows/platform_colour.h"
-#include "windows/qt_choosers.h"
-#include "windows/tape_font_qt.h"
+#include "windows/adapters/qt_choosers.h"
+#include "windows/adapters/tape_font_qt.h"
+#include "windows/platform/platform_colour.h"
 
 namespace tarvenock::testing {
 namespace {

@@ -32,7 +32,7 @@
 
 #include "tape/tape_export.h"
 #include "tests/windows/window_fixture.h"
-#include "windows/tape_outputs.h"
+#include "windows/adapters/tape_outputs.h"
 
 namespace tarvenock::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <initializer_list>
 
 #include "tests/windows/window_fixture.h"
-#include "windows/glyph_button.h"
-#include "windows/tool_window.h"
+#include "windows/tools/tool_window.h"
+#include "windows/widgets/glyph_button.h"
 
 namespace tarvenock::testing {
 

@@ -21,12 +21,12 @@
 #include "tape/memory_tape.h"
 #include "tests/windows/modal_box.h"
 #include "tests/windows/window_fixture.h"
-#include "windows/about_box.h"
-#include "windows/default_buttons.h"
-#include "windows/guarded.h"
-#include "windows/help_viewer.h"
-#include "windows/keystrokes.h"
-#include "windows/message_boxes.h"
+#include "windows/adapters/guarded.h"
+#include "windows/adapters/message_boxes.h"
+#include "windows/tools/about_box.h"
+#include "windows/widgets/default_buttons.h"
+#include "windows/widgets/help_viewer.h"
+#include "windows/widgets/keystrokes.h"
 
 namespace tarvenock::testing {
 namespace {

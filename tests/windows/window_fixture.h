@@ -17,10 +17,10 @@
 #include "settings/ini_file.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
-#include "windows/base_time_combo.h"
-#include "windows/main_window.h"
-#include "windows/qt_text.h"
-#include "windows/tape_edit.h"
+#include "windows/main/main_window.h"
+#include "windows/platform/qt_text.h"
+#include "windows/widgets/base_time_combo.h"
+#include "windows/widgets/tape_edit.h"
 
 namespace tarvenock::testing {
 

@@ -9,7 +9,7 @@
 
 #include "settings/layout.h"
 #include "tests/windows/window_fixture.h"
-#include "windows/window_place.h"
+#include "windows/platform/window_place.h"
 
 namespace tarvenock::testing {
 

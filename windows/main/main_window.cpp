@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's controls in their design state, its menus and its event wiring.
+
+#include "windows/main/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextDocument>
+
+#include "settings/layout.h"
+#include "windows/adapters/guarded.h"
+#include "windows/adapters/paste_keys.h"
+#include "windows/adapters/qt_choosers.h"
+#include "windows/adapters/qt_tape_outputs.h"
+#include "windows/adapters/settling_dialogs.h"
+#include "windows/platform/fixed_frame.h"
+#include "windows/platform/fonts.h"
+#include "windows/platform/palette_paint.h"
+#include "windows/platform/platform_colour.h"
+#include "windows/platform/program_icon.h"
+#include "windows/platform/qt_text.h"
+#include "windows/widgets/base_time_combo.h"
+#include "windows/widgets/clickable.h"
+#include "windows/widgets/focus_leave.h"
+#include "windows/widgets/help_viewer.h"
+#include "windows/widgets/tape_edit.h"
+
+namespace tarvenock {
+namespace {
+
+constexpr std::uint32_t kColorYellow = 0x00FFFF;
+
+QFrame* BoxPanel(QWidget* parent, const char* name, const QString& spokenName, QRect place) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setAccessibleName(spokenName);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(2);
+  panel->setGeometry(place);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint place,
+                bool bold = false) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(text.trimmed());
+  if (bold) label->setFont(ArialFont(11, true));
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+// Plain buttons: the glyphs would cost the start the loading of the style's pictures.
+QPushButton* CommandButton(QWidget* parent, const char* name, const QString& text,
+                           const QString& hint, int top, bool tabStop) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  QString spoken = text;
+  button->setAccessibleName(spoken.remove(QLatin1Char('&')));
+  button->setToolTip(hint);
+  button->setAccessibleDescription(hint);
+  button->setGeometry(5, top, 115, 28);
+  button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string helpDirectory,
+                         QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      settings_(std::move(settings)),
+      helpDirectory_(std::move(helpDirectory)) {
+  setObjectName(QStringLiteral("Calculette"));
+  setWindowTitle(QStringLiteral("Tarvenock"));
+  setAccessibleName(QStringLiteral("Tarvenock"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  BuildControls();
+  BuildMenus();
+  setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  KeepFrameFixed(*this, FrameButtons::MinimiseAndClose);
+
+  settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, [this] { SettleWindow(); });
+  keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
+  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
+  baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);
+  fontDialog1_ = std::make_unique<QtFontChooser>(this);
+  colorDialog1_ = std::make_unique<QtColorChooser>(this);
+  qtTapeOutputs_ = std::make_unique<QtTapeOutputs>(this);
+  tapeOutputs_ = qtTapeOutputs_.get();
+  toolContext_ = WindowContext{this, &dialogs_,          &settings_,          engine_.get(),  this,
+                               this, fontDialog1_.get(), colorDialog1_.get(), &settingsPlace_};
+  DescribeTape();
+  Guarded(dialogs_, [this] { FormCreate(); });
+  donnees_->setFocus();
+}
+
+// The controls lose the focus while QWidget's destructor runs, when this class is gone already.
+TCalculette::~TCalculette() { delete heureRefLeave_; }
+
+void TCalculette::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Client"));
+  central->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+  setCentralWidget(central);
+
+  bevel1_ = new QFrame(central);
+  bevel1_->setObjectName(QStringLiteral("Bevel1"));
+  bevel1_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  bevel1_->setGeometry(0, 0, kClientWidth, 2);
+
+  donnees_ = new TapeEdit(central);
+  donnees_->setObjectName(QStringLiteral("Donnees"));
+  donnees_->setAccessibleName(QStringLiteral("Calculating tape"));
+  donnees_->setGeometry(0, 2, 185, 351);
+  donnees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  donnees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  donnees_->setTabChangesFocus(true);
+  donnees_->setContextMenuPolicy(Qt::NoContextMenu);
+  donnees_->setFont(ArialFont(12));
+  donnees_->setAutoFillBackground(true);
+  Paint(donnees_, QPalette::Base, ColorFromPlatform(kColorBlack));
+  Paint(donnees_, QPalette::Text, ColorFromPlatform(layout::kPoliceColor.def));
+  donnees_->viewport()->setMouseTracking(true);
+  donnees_->viewport()->installEventFilter(this);
+  connect(donnees_->document(), &QTextDocument::contentsChanged, this, [this] { DescribeTape(); });
+  connect(donnees_, &TapeEdit::textArrived, this, &TCalculette::TypeIntoTape);
+
+  signe_ = new QLabel(central);
+  signe_->setObjectName(QStringLiteral("Signe"));
+  signe_->setAccessibleName(QStringLiteral("Pending operator"));
+  signe_->setGeometry(9, 11, 31, 31);
+  signe_->setAlignment(Qt::AlignCenter);
+  signe_->setFont(ArialFont(32, true));
+  signe_->setAutoFillBackground(true);
+  Paint(signe_, QPalette::Window, ColorFromPlatform(kColorBlack));
+  Paint(signe_, QPalette::WindowText, ColorFromPlatform(kColorYellow));
+  signe_->raise();
+  SetSign("");
+
+  pourCent_ = new QLabel(central);
+  pourCent_->setObjectName(QStringLiteral("PourCent"));
+  pourCent_->setGeometry(13, 292, 16, 16);
+  pourCent_->setVisible(false);
+  keys_ = new QLabel(central);
+  keys_->setObjectName(QStringLiteral("Keys"));
+  keys_->setGeometry(38, 292, 21, 16);
+  keys_->setVisible(false);
+
+  barreEtat_ = new QStatusBar(this);
+  barreEtat_->setObjectName(QStringLiteral("BarreEtat"));
+  barreEtat_->setSizeGripEnabled(false);
+  barreEtat_->setFixedHeight(kStatusBarHeight);
+  statusPanel_ = new QLabel(barreEtat_);
+  statusPanel_->setObjectName(QStringLiteral("BarreEtatPanel"));
+  statusPanel_->setAccessibleName(QStringLiteral("Status"));
+  statusPanel_->setFixedWidth(158);
+  barreEtat_->addWidget(statusPanel_);
+  setStatusBar(barreEtat_);
+  SetStatus(" Ready...");
+
+  panel2_ = BoxPanel(central, "Panel2", QStringLiteral("Subtotal box"), QRect(187, 5, 130, 50));
+  label12_ = Caption(panel2_, "Label12", QStringLiteral("Current subtotal"), QPoint(6, 5), true);
+  sousTotal_ = new QLabel(panel2_);
+  sousTotal_->setObjectName(QStringLiteral("sousTotal"));
+  sousTotal_->setAccessibleName(QStringLiteral("Current subtotal"));
+  sousTotal_->setGeometry(7, 23, 116, 20);
+  sousTotal_->setFont(ArialFont(13, true));
+  SetSubtotal("");
+
+  panel3_ = BoxPanel(central, "Panel3", QStringLiteral("Commands"), QRect(187, 57, 130, 163));
+  panel3_->setAutoFillBackground(false);
+  bitBtnClear_ = CommandButton(panel3_, "BitBtnClear", QStringLiteral("&Clear all"),
+                               QStringLiteral("Clear the calculating area"), 7, false);
+  bitBtnAnnuler_ = CommandButton(panel3_, "BitBtnAnnuler", QStringLiteral("Cle&ar last"),
+                                 QStringLiteral("Clear the last operation"), 35, false);
+  bitBtnConv_ = CommandButton(panel3_, "BitBtnConv", QStringLiteral("Con&versions..."),
+                              QStringLiteral("Conversions between hours 'xxhxx' and hours 'xx,xx'"),
+                              63, false);
+  bitBDuree_ = CommandButton(panel3_, "bitBDuree", QStringLiteral("&Durations..."),
+                             QStringLiteral("Calculate the duration of a work"), 91, true);
+  bitBtnClose_ =
+      CommandButton(panel3_, "BitBtnClose", QStringLiteral("&Exit"), QString(), 125, true);
+
+  BuildGapBox(central);
+
+  setTabOrder(donnees_, heureRef_);
+  setTabOrder(heureRef_, bitBDuree_);
+  setTabOrder(bitBDuree_, bitBtnClose_);
+
+  connect(bitBtnClear_, &QPushButton::clicked, this, &TCalculette::BitBtn3Click);
+  connect(bitBtnAnnuler_, &QPushButton::clicked, this, &TCalculette::BitBtn2Click);
+  connect(bitBtnConv_, &QPushButton::clicked, this, &TCalculette::BitBtn4Click);
+  connect(bitBDuree_, &QPushButton::clicked, this, &TCalculette::bitBDureeClick);
+  // A button of the close kind closes its window, which runs FormClose.
+  connect(bitBtnClose_, &QPushButton::clicked, this, &QWidget::close);
+
+  // The key preview: every control that can hold the keyboard focus.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{donnees_, heureRef_, ecartOnOff_, bitBtnClear_,
+                                       bitBtnAnnuler_, bitBtnConv_, bitBDuree_, bitBtnClose_}) {
+    control->installEventFilter(this);
+  }
+}
+
+void TCalculette::BuildGapBox(QWidget* central) {
+  panel4_ = BoxPanel(central, "Panel4", QStringLiteral("Gap box"), QRect(187, 221, 130, 131));
+  label9_ = Caption(panel4_, "Label9", QStringLiteral("Gap management"), QPoint(5, 5), true);
+
+  ecartOnOff_ = new QCheckBox(panel4_);
+  ecartOnOff_->setObjectName(QStringLiteral("EcartON_OFF"));
+  ecartOnOff_->setAccessibleName(QStringLiteral("Show the gap"));
+  ecartOnOff_->setGeometry(10, 28, 13, 13);
+  ecartOnOff_->setChecked(true);
+  ecartOnOff_->setFocusPolicy(Qt::ClickFocus);
+
+  label3_ =
+      new ClickableLabel(QString::fromLatin1(kGapOnLabel.data(), kGapOnLabel.size()), panel4_);
+  label3_->setObjectName(QStringLiteral("Label3"));
+  label3_->setAccessibleName(QStringLiteral("Gap display switch"));
+  label3_->setAccessibleDescription(QStringLiteral("On"));
+  label3_->setGeometry(28, 28, 40, 15);
+
+  heureRef_ = new BaseTimeCombo(panel4_);
+  heureRef_->setObjectName(QStringLiteral("HeureRef"));
+  heureRef_->setAccessibleName(QStringLiteral("Base time"));
+  heureRef_->move(9, 50);
+  heureRef_->resize(56, heureRef_->sizeHint().height());
+  heureRef_->SetText(layout::kDefaultBaseTime);
+  heureRef_->setContextMenuPolicy(Qt::NoContextMenu);
+  heureRef_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+  heureRef_->lineEdit()->setAccessibleName(heureRef_->accessibleName());
+
+  label1_ = new QLabel(QStringLiteral("Base time"), panel4_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setAccessibleName(QStringLiteral("Base time"));
+  label1_->setWordWrap(true);
+  label1_->setGeometry(72, 46, 52, 30);
+  label1_->setBuddy(heureRef_);
+  label2_ = Caption(panel4_, "Label2", QStringLiteral("Gap : "), QPoint(10, 81));
+
+  ecart_ = new QLineEdit(panel4_);
+  ecart_->setObjectName(QStringLiteral("Ecart"));
+  ecart_->setAccessibleName(QStringLiteral("Gap to the base time"));
+  ecart_->setGeometry(10, 96, 105, 16);
+  ecart_->setReadOnly(true);
+  ecart_->setFrame(false);
+  ecart_->setFocusPolicy(Qt::NoFocus);
+  ecart_->setContextMenuPolicy(Qt::NoContextMenu);
+  ecart_->setFont(ArialFont(13, true));
+  Paint(ecart_, QPalette::Base, ColorFromPlatform(kColorBlack));
+  SetGapColor(kColorBlack);
+  SetGapText("");
+
+  connect(ecartOnOff_, &QCheckBox::toggled, this, &TCalculette::EcartON_OFFClick);
+  connect(label3_, &ClickableLabel::clicked, this, &TCalculette::Label3Click);
+  connect(heureRef_, &BaseTimeCombo::userChanged, this, &TCalculette::HeureRefChange);
+  connect(heureRef_, &BaseTimeCombo::textArrived, this, &TCalculette::TypeIntoBaseTimeBox);
+  heureRefLeave_ = new FocusLeaveWatch(heureRef_, [this] { HeureRefExit(); });
+}
+
+void TCalculette::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setAccessibleName(QStringLiteral("Menu bar"));
+
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("Outils1"));
+  prfrences1_ = file->addAction(QStringLiteral("&Settings..."));
+  prfrences1_->setObjectName(QStringLiteral("Prfrences1"));
+  file->addSeparator()->setObjectName(QStringLiteral("N7"));
+  BuildTapeActions();
+  file->addActions({saveTape1_, copyTape1_, printTape1_});
+  file->addSeparator()->setObjectName(QStringLiteral("NTape1"));
+  quitter1_ = file->addAction(QStringLiteral("&Exit"));
+  quitter1_->setObjectName(QStringLiteral("Quitter1"));
+  quitter1_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  quitter1_->setShortcutContext(Qt::WindowShortcut);
+
+  QMenu* help = bar->addMenu(QStringLiteral("&?"));
+  help->setObjectName(QStringLiteral("N1"));
+  aide1_ = help->addAction(QStringLiteral("&Help..."));
+  aide1_->setObjectName(QStringLiteral("Aide1"));
+  aide1_->setShortcut(QKeySequence(Qt::Key_F1));
+  help->addSeparator()->setObjectName(QStringLiteral("N2"));
+  aPropos1_ = help->addAction(QStringLiteral("&About..."));
+  aPropos1_->setObjectName(QStringLiteral("APropos1"));
+
+  // The date stands at the right end of the bar; it is set once, at start.
+  itemDate_ = new QLabel(bar);
+  itemDate_->setObjectName(QStringLiteral("itemDate"));
+  itemDate_->setAccessibleName(QStringLiteral("Today's date"));
+  itemDate_->setContentsMargins(0, 0, 6, 0);
+  bar->setCornerWidget(itemDate_, Qt::TopRightCorner);
+
+  connect(prfrences1_, &QAction::triggered, this, &TCalculette::Prfrences1Click);
+  connect(quitter1_, &QAction::triggered, this, &TCalculette::Quitter1Click);
+  connect(aide1_, &QAction::triggered, this, &TCalculette::Aide1Click);
+  connect(aPropos1_, &QAction::triggered, this, &TCalculette::APropos1Click);
+
+  popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+  popupMenu1_->setAccessibleName(QStringLiteral("Calculator commands"));
+  QAction* settings = popupMenu1_->addAction(QStringLiteral("&Settings..."));
+  settings->setObjectName(QStringLiteral("Rduire3"));
+  popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N6"));
+  QAction* clearAll = popupMenu1_->addAction(QStringLiteral("&Clear all"));
+  clearAll->setObjectName(QStringLiteral("Rduire2"));
+  QAction* clearLast = popupMenu1_->addAction(QStringLiteral("Cle&ar last"));
+  clearLast->setObjectName(QStringLiteral("Annuler2"));
+  popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N5"));
+  popupMenu1_->addActions({saveTape1_, copyTape1_, printTape1_});
+  popupMenu1_->addSeparator()->setObjectName(QStringLiteral("NTape2"));
+  QAction* exit = popupMenu1_->addAction(QStringLiteral("&Exit"));
+  exit->setObjectName(QStringLiteral("Quitter2"));
+  connect(settings, &QAction::triggered, this, &TCalculette::Prfrences1Click);
+  connect(clearAll, &QAction::triggered, this, &TCalculette::BitBtn3Click);
+  connect(clearLast, &QAction::triggered, this, &TCalculette::BitBtn2Click);
+  connect(exit, &QAction::triggered, this, &TCalculette::Quitter1Click);
+}
+
+// One action per tape command, shared by the two menus so that each shortcut has one owner.
+void TCalculette::BuildTapeActions() {
+  const auto action = [this](const char* name, const QString& caption, QKeySequence shortcut) {
+    auto* made = new QAction(caption, this);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setShortcut(shortcut);
+    made->setShortcutContext(Qt::WindowShortcut);
+    return made;
+  };
+  saveTape1_ =
+      action("SaveTape1", QStringLiteral("Sa&ve tape as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  copyTape1_ = action("CopyTape1", QStringLiteral("C&opy tape"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  printTape1_ =
+      action("PrintTape1", QStringLiteral("&Print tape..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(saveTape1_, &QAction::triggered, this, &TCalculette::SaveTape1Click);
+  connect(copyTape1_, &QAction::triggered, this, &TCalculette::CopyTape1Click);
+  connect(printTape1_, &QAction::triggered, this, &TCalculette::PrintTape1Click);
+}
+
+void TCalculette::contextMenuEvent(QContextMenuEvent* event) {
+  popupMenu1_->popup(event->globalPos());
+  event->accept();
+}
+
+}  // namespace tarvenock

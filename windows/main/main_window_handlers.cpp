@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's handlers: start and closing, the commands, the displays the engine drives, the
+// gap switch and the base-time box, and the key preview.
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <algorithm>
+
+#include "settings/layout.h"
+#include "settings/tape_font.h"
+#include "tape/keys.h"
+#include "tape/keystroke_filters.h"
+#include "windows/adapters/guarded.h"
+#include "windows/adapters/paste_keys.h"
+#include "windows/adapters/tape_font_qt.h"
+#include "windows/main/main_window.h"
+#include "windows/platform/palette_paint.h"
+#include "windows/platform/platform_colour.h"
+#include "windows/platform/qt_text.h"
+#include "windows/platform/screen_pixels.h"
+#include "windows/platform/window_place.h"
+#include "windows/tools/about_box.h"
+#include "windows/widgets/base_time_combo.h"
+#include "windows/widgets/clickable.h"
+#include "windows/widgets/help_viewer.h"
+#include "windows/widgets/keystrokes.h"
+#include "windows/widgets/tape_edit.h"
+
+namespace tarvenock {
+namespace {
+
+// The primary screen's size in screen pixels.
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? ToScreenPixels(screen->geometry().size()) : QSize();
+}
+
+}  // namespace
+
+// ---- Start and closing -------------------------------------------------------------------------
+
+void TCalculette::FormCreate() {
+  itemDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+  baseTimes_->LoadBaseTimes();
+
+  // Places in screen pixels, as the settings file stores them.
+  const QSize screen = ScreenSize();
+  const QSize outer = ToScreenPixels(frameGeometry().size());
+  const QPoint centred(layout::CentredPosition(screen.width(), outer.width()),
+                       layout::CentredPosition(screen.height(), outer.height()));
+  if (!settings_.Exists()) {
+    PlaceFrame(*this, centred);
+    SetToolsPanelsColor(layout::kOutils.def);
+    return;
+  }
+
+  RestoreTapeFont();
+  SetToolsPanelsColor(layout::Read(settings_, layout::kOutils));
+  SetCalcAreaColor(layout::Read(settings_, layout::kCalculette));
+
+  const int top = layout::Read(settings_, layout::kHaut, centred.y());
+  const int left = layout::Read(settings_, layout::kGauche, centred.x());
+  // A place outside every screen (a screen removed since, a hand-edited file) would keep the
+  // window out of reach for good, since closing stores the same place again.
+  const QPoint stored(left, top);
+  PlaceFrame(*this,
+             TopEdgeReachable(stored, outer, AvailableAreasInScreenPixels()) ? stored : centred);
+
+  // A change of state runs EcartON_OFFClick, which writes the flag back.
+  ecartOnOff_->setChecked(layout::Read(settings_, layout::kEcarts));
+  heureRef_->SetText(layout::Read(settings_, layout::kEnCours));
+}
+
+void TCalculette::RestoreTapeFont() {
+  const TapeFont record = ReadTapeFont(settings_, donnees_->logicalDpiY());
+  SetTapeFont(ApplyTapeFont(record, donnees_->font()), ColorFromPlatform(record.color));
+}
+
+void TCalculette::closeEvent(QCloseEvent* event) {
+  Guarded(dialogs_, [this] { FormClose(); });
+  event->accept();
+  // This is the main window: the program ends with it.
+  emit terminateRequested();
+}
+
+void TCalculette::FormClose() {
+  layout::SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
+  try {
+    layout::Write(settings_, layout::kEnCours, BaseTime());
+  } catch (const std::exception&) {
+    emit terminateRequested();  // silent: the program ends all the same
+  }
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+void TCalculette::Quitter1Click() { emit terminateRequested(); }
+
+void TCalculette::ShowHelp(const std::string& fileName) {
+  if (helpViewer_ == nullptr) helpViewer_ = new HelpViewer(this);
+  helpViewer_->ShowFile(ToQString(helpDirectory_ + fileName));
+}
+
+HelpViewer* TCalculette::helpViewer() const { return helpViewer_.data(); }
+
+void TCalculette::Aide1Click() { ShowHelp("Quorvane.hlp"); }
+
+void TCalculette::APropos1Click() {
+  TAboutBox::APropos1Click(toolContext_,
+                           [this](const std::string& fileName) { ShowHelp(fileName); });
+}
+
+void TCalculette::BitBtn2Click() {
+  Guarded(dialogs_, [this] { engine_->BitBtn2Click(); });
+  AfterEngine();
+}
+
+void TCalculette::BitBtn3Click() {
+  Guarded(dialogs_, [this] { engine_->BitBtn3Click(); });
+  AfterEngine();
+}
+
+void TCalculette::DonneesMouseMove() { FocusTape(); }
+
+// ---- The displays ------------------------------------------------------------------------------
+
+std::string TCalculette::Status() const {
+  return held_ ? held_->status : ToStdString(statusPanel_->text());
+}
+
+void TCalculette::SetStatus(std::string_view text) {
+  if (held_) {
+    held_->status = text;
+    return;
+  }
+  statusPanel_->setText(ToQString(text));
+  statusPanel_->setAccessibleDescription(statusPanel_->text().trimmed());
+}
+
+std::string TCalculette::Sign() const { return held_ ? held_->sign : ToStdString(signe_->text()); }
+
+void TCalculette::SetSign(std::string_view text) {
+  if (held_) {
+    held_->sign = text;
+    return;
+  }
+  signe_->setText(ToQString(text));
+  signe_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : signe_->text());
+}
+
+std::string TCalculette::Subtotal() const {
+  return held_ ? held_->subtotal : ToStdString(sousTotal_->text());
+}
+
+void TCalculette::SetSubtotal(std::string_view text) {
+  if (held_) {
+    held_->subtotal = text;
+    return;
+  }
+  sousTotal_->setText(ToQString(text));
+  sousTotal_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : sousTotal_->text());
+}
+
+std::string TCalculette::GapText() const {
+  return held_ ? held_->gapText : ToStdString(ecart_->text());
+}
+
+void TCalculette::SetGapText(std::string_view text) {
+  if (held_) {
+    held_->gapText = text;
+    return;
+  }
+  ecart_->setText(ToQString(text));
+  ecart_->setCursorPosition(0);
+  const QString gap = ecart_->text().trimmed();
+  QString description = gap.isEmpty() ? QStringLiteral("none") : gap;
+  if (!gap.isEmpty() && gapColor_ == kColorRed) description += QStringLiteral(", short");
+  if (!gap.isEmpty() && gapColor_ == kColorLime) description += QStringLiteral(", reached");
+  ecart_->setAccessibleDescription(description);
+}
+
+void TCalculette::SetGapColor(std::uint32_t color) {
+  if (held_) {
+    held_->gapColor = color;
+    return;
+  }
+  // A new palette repaints and re-polishes the box: only when the colour changes.
+  if (color != gapColor_ || ecart_->palette().color(QPalette::Text) != ColorFromPlatform(color)) {
+    gapColor_ = color;
+    Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
+  }
+  SetGapText(GapText());  // the description names the colour's meaning
+}
+
+std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
+
+void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
+
+// The frame's corner in screen pixels: what the settings file stores and what the fixed offsets
+// of the message boxes are added to.
+int TCalculette::WindowLeft() const { return HeldCorner().x(); }
+
+int TCalculette::WindowTop() const { return HeldCorner().y(); }
+
+QPoint TCalculette::HeldCorner() const {
+  if (!held_) return FrameCorner(*this);
+  if (held_->cornerOf != pos()) {
+    held_->corner = FrameCorner(*this);
+    held_->cornerOf = pos();
+  }
+  return held_->corner;
+}
+
+WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
+
+void TCalculette::AfterEngine() {
+  if (held_) return;  // ShowHeldDisplays runs it
+  pourCent_->setText(ToQString(engine_->PourCent()));
+  keys_->setText(ToQString(engine_->Keys()));
+}
+
+void TCalculette::HoldDisplays() {
+  held_ = HeldDisplays{Status(), Sign(), Subtotal(), GapText(), gapColor_, std::nullopt, QPoint()};
+}
+
+void TCalculette::SettleWindow() {
+  donnees_->SettleKeyEdit();
+  ShowHeldDisplays();
+}
+
+void TCalculette::ShowHeldDisplays() {
+  if (!held_) return;
+  HeldDisplays held = std::move(*held_);
+  held_.reset();
+  if (held.status != Status()) SetStatus(held.status);
+  if (held.sign != Sign()) SetSign(held.sign);
+  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
+  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
+  if (held.gapText != GapText()) SetGapText(held.gapText);
+  AfterEngine();
+  // The screens may change while events are processed: the corner is looked up afresh.
+  held.cornerOf.reset();
+  held_ = std::move(held);
+}
+
+void TCalculette::DescribeTape() {
+  const int count = donnees_->LineCount();
+  if (count == 0) {
+    donnees_->setAccessibleDescription(QStringLiteral("empty"));
+    return;
+  }
+  const QString lines =
+      count == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(count);
+  donnees_->setAccessibleDescription(
+      QStringLiteral("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
+}
+
+// ---- Gap switch and base-time box --------------------------------------------------------------
+
+void TCalculette::EcartON_OFFClick() {
+  Guarded(dialogs_, [this] {
+    const std::string label = tarvenock::EcartON_OFFClick(
+        settings_, ecartOnOff_->isChecked(), ToStdString(label3_->text()), dialogs_, Corner());
+    label3_->setText(ToQString(label));
+    label3_->setAccessibleDescription(label3_->text().trimmed());
+  });
+}
+
+void TCalculette::Label3Click() {
+  const GapLabelClick click = tarvenock::Label3Click(ecartOnOff_->isChecked());
+  label3_->setText(ToQString(click.label));
+  ecartOnOff_->setChecked(click.checked);  // runs EcartON_OFFClick
+}
+
+void TCalculette::HeureRefChange() {
+  Guarded(dialogs_, [this] { baseTimes_->HeureRefChange(Corner()); });
+}
+
+void TCalculette::HeureRefExit() {
+  Guarded(dialogs_, [this] { baseTimes_->HeureRefExit(Corner()); });
+}
+
+bool TCalculette::HeureRefKeyDown(int keyCode) {
+  bool consumed = true;
+  Guarded(dialogs_, [&] { consumed = baseTimes_->HeureRefKeyDown(keyCode, Corner()); });
+  return consumed;
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+
+bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == donnees_->viewport()) {
+    if (event->type() == QEvent::MouseMove) DonneesMouseMove();
+    // The tape is empty after a double click, so its own word selection that follows is harmless.
+    if (event->type() == QEvent::MouseButtonDblClick) BitBtn3Click();
+    return false;
+  }
+  if (watched == heureRef_) {
+    bool consumed = false;
+    if (BaseTimeBoxEvent(event, &consumed)) return consumed;
+  }
+  if (event->type() == QEvent::KeyPress && !resending_) {
+    if (auto* control = qobject_cast<QWidget*>(watched)) {
+      return PreviewKey(control, static_cast<QKeyEvent*>(event));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
+  switch (event->type()) {
+    case QEvent::Wheel:  // would step through the list, as the arrow keys would
+      *consumed = true;
+      return true;
+    case QEvent::KeyPress: {
+      if (resending_) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      const bool isDelete = key->key() == Qt::Key_Delete;
+      const bool keyDownConsumed = HeureRefKeyDown(isDelete ? kDeleteKeyCode : 0);
+      // A paste goes on to the box, which hands its text back to be typed key by key.
+      if (!isDelete && EditShortcutOf(*key) == EditShortcut::Paste) return false;
+      if (isDelete || !KeystrokeOf(*key)) {
+        *consumed = keyDownConsumed;
+        return true;
+      }
+      // A character still arrives after its consumed key-down.
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
+  // The base-time box's edit shortcuts are its own: a paste comes back as TypeIntoBaseTimeBox.
+  if (control == heureRef_ && EditShortcutOf(*event) != EditShortcut::None) return false;
+  if (control == donnees_) {
+    switch (EditShortcutOf(*event)) {
+      case EditShortcut::Paste:  // types the clipboard's text through TapeKey
+        donnees_->paste();
+        return true;
+      case EditShortcut::Copy:  // with nothing selected, nothing
+        donnees_->copy();
+        return true;
+      case EditShortcut::SelectAll:
+        donnees_->selectAll();
+        return true;
+      // The tape's lines change only through its keys: a cut would remove them behind the
+      // engine's back, and its one-step undo is Escape.
+      case EditShortcut::Cut:
+      case EditShortcut::Undo:
+      case EditShortcut::Redo:
+        return true;
+      case EditShortcut::None:
+        break;
+    }
+  }
+  const std::optional<char32_t> typed = KeystrokeOf(*event);
+  if (!typed) return false;
+  char32_t key = *typed;
+
+  if (control == donnees_) {
+    TapeKey(key);
+    return true;
+  }
+
+  const bool ran = Guarded(dialogs_, [&] { key = engine_->FormKeyPress(key); });
+  AfterEngine();
+  if (!ran || key == keys::kNone) return true;
+  // A single-line box does nothing with Enter and Escape.
+  if (control == heureRef_ && (key == keys::kEnter || key == keys::kEscape)) return true;
+  if (key == *typed) return false;
+  QKeyEvent replacement = KeyEventFor(key, event->modifiers());
+  resending_ = true;
+  QCoreApplication::sendEvent(control, &replacement);
+  resending_ = false;
+  return true;
+}
+
+void TCalculette::TapeKey(char32_t key) {
+  Guarded(*keyDialogs_, [&] {
+    // Inside the guard: an error unwinds the edit before the error box shows.
+    const TapeEdit::KeyEdit edit(*donnees_);
+    donnees_->TypeKey(engine_->DonneesKeyPress(engine_->FormKeyPress(key)));
+  });
+  AfterEngine();
+}
+
+void TCalculette::RefuseControlKey(char32_t key) {
+  Guarded(*keyDialogs_, [&] {
+    engine_->FormKeyPress(key);
+    ShowRefusedCharacter(*keyDialogs_, key, WindowLeft(), WindowTop());
+  });
+  AfterEngine();
+}
+
+void TCalculette::TypeIntoTape(const QString& text) {
+  if (held_) return;  // the breaks drop input, so no second paste can start within one
+  const PasteDialogs::Paste paste(*keyDialogs_);
+  const TapeEngine::HeldFlags flags(*engine_);
+  // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
+  struct Hold {
+    explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
+    ~Hold() {
+      window_.ShowHeldDisplays();
+      window_.held_.reset();
+    }
+    TCalculette& window_;
+  };
+  const Hold hold(*this);
+  // Room for a line per key, as a rule the most a key adds, up to four million lines.
+  const TapeEdit::Buffered buffered(*donnees_,
+                                    static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
+  PasteBreaks breaks(pasteBreakTimes_);
+  const auto stopped = [&] {
+    return paste.Stopped() || breaks.Cancelled([this] { SettleWindow(); });
+  };
+  // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
+  // over beside the tape; a slice never ends inside a surrogate pair or a "\r\n".
+  constexpr qsizetype kSlice = 4096;
+  for (qsizetype from = 0; from < text.size();) {
+    qsizetype to = std::min(text.size(), from + kSlice);
+    while (to < text.size() && (text.at(to - 1).isHighSurrogate() || text.at(to - 1) == u'\r')) {
+      ++to;
+    }
+    const std::u32string keys = PastedKeys(text.sliced(from, to - from).toStdU32String());
+    from = to;
+    bool stop = false;
+    for (const char32_t key : keys) {
+      if (IsPastedControl(key)) {
+        RefuseControlKey(key);
+      } else {
+        TapeKey(key);
+      }
+      stop = stopped();
+      if (stop) break;
+    }
+    if (stop) break;
+  }
+}
+
+void TCalculette::TypeIntoBaseTimeBox(const QString& text) {
+  const std::u32string pasted = PastedKeys(text.toStdU32String());
+  const PasteDialogs::Paste paste(*keyDialogs_);
+  for (const char32_t key : pasted) {
+    if (!heureRef_->isVisible() || !heureRef_->hasFocus()) break;
+    if (IsPastedControl(key)) {
+      RefuseControlKey(key);
+      continue;
+    }
+    // As typed: the key preview, the box's key-down and its own typing, with its limit.
+    QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
+    QCoreApplication::sendEvent(heureRef_, &press);
+  }
+}
+
+}  // namespace tarvenock

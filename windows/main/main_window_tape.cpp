@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tape's own commands: saving it as text or CSV, copying its text, printing it. The forms come
+// from the same writers as tarvenock-cli's, so the window and the command line never differ.
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPrinter>
+#include <string>
+#include <vector>
+
+#include "tape/tape_export.h"
+#include "tape/tape_file.h"
+#include "windows/adapters/guarded.h"
+#include "windows/adapters/print_to_file.h"
+#include "windows/adapters/tape_outputs.h"
+#include "windows/adapters/tape_printout.h"
+#include "windows/main/main_window.h"
+#include "windows/platform/qt_text.h"
+#include "windows/widgets/tape_edit.h"
+
+namespace tarvenock {
+namespace {
+
+// The failure box's offsets from the main window's frame corner.
+constexpr int kSaveFailedLeft = 60;
+constexpr int kSaveFailedTop = 43;
+
+}  // namespace
+
+void TCalculette::SaveTape1Click() {
+  Guarded(dialogs_, [this] {
+    const std::optional<TapeSaveChoice> choice = tapeOutputs_->AskSavePath();
+    if (!choice) return;
+    const std::string reason =
+        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_), ShownTapeGap()));
+    if (!reason.empty()) ShowSaveFailed(choice->path, reason);
+  });
+}
+
+std::optional<TapeGap> TCalculette::ShownTapeGap() const {
+  return ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor());
+}
+
+void TCalculette::ShowSaveFailed(const std::string& path, const std::string& reason) {
+  dialogs_.Show(DialogKind::Information, TapeSaveFailedMessage(path, reason), DialogButtons::Ok,
+                DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
+}
+
+// The tape's lines alone, so that a copy pastes back onto a tape.
+void TCalculette::CopyTape1Click() {
+  Guarded(dialogs_, [this] {
+    QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(*donnees_))));
+  });
+}
+
+void TCalculette::PrintTape1Click() {
+  Guarded(dialogs_, [this] {
+    // The preview paints from its own event loop: the painting has its own guard.
+    tapeOutputs_->PrintPreview([this](QPrinter& printer) {
+      Guarded(dialogs_, [&] {
+        const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+        const std::vector<PrintoutLine> lines =
+            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), ShownTapeGap());
+        if (!PrintsToFile(printer)) {
+          PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
+          return;
+        }
+        const std::string path = ToStdString(printer.outputFileName());
+        const std::string reason =
+            PrintToFile(printer, [&lines](QPrinter& file) { return PaintPrintout(file, lines); });
+        if (!reason.empty()) ShowSaveFailed(path, reason);
+      });
+    });
+  });
+}
+
+}  // namespace tarvenock

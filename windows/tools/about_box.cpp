@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/tools/about_box.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "windows/platform/program_icon.h"
+#include "windows/widgets/clickable.h"
+
+namespace tarvenock {
+namespace {
+
+// The clear space between a text and the panel's frame.
+constexpr int kTextMargin = 3;
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
+                 bool wrap = false) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(text);
+  label->setWordWrap(wrap);
+  if (place.width() > 0) {
+    label->setGeometry(place);
+  } else {
+    label->move(place.topLeft());
+    label->adjustSize();
+  }
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std::string&)> showHelp)
+    : ToolWindow(context, "AboutBox", QStringLiteral("About Tarvenock"), QSize(309, 169)),
+      showHelp_(std::move(showHelp)),
+      bitOK_(new QPushButton(QStringLiteral("OK"), this)),
+      infoVelt_(new ClickablePanel(this)) {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setAccessibleName(QStringLiteral("Product information"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+  panel->setGeometry(4, 4, 209, 161);
+
+  auto* icon = new QLabel(panel);
+  icon->setObjectName(QStringLiteral("ProgramIcon"));
+  icon->setAccessibleName(QStringLiteral("Program icon"));
+  icon->setPixmap(ProgramIcon().pixmap(64, 64));
+  icon->setScaledContents(true);
+  icon->setGeometry(12, 10, 53, 57);
+
+  AddLabel(panel, "ProductName", QStringLiteral("Product : Tarvenock"), QRect(72, 16, 0, 0));
+  AddLabel(panel, "Version", QStringLiteral("Version : 2.0"), QRect(72, 32, 0, 0));
+  // The program's own file, whatever it is called here. A name too long for the panel is
+  // shortened in its middle; the tooltip and a screen reader give it whole.
+  const QString executable = QStringLiteral("Executable : ") +
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  QLabel* label2 = AddLabel(panel, "Label2", executable, QRect(72, 48, 0, 0));
+  const int room = panel->contentsRect().right() - kTextMargin - label2->x();
+  if (label2->width() > room) {
+    label2->setText(label2->fontMetrics().elidedText(executable, Qt::ElideMiddle, room));
+    label2->setToolTip(executable);
+    label2->adjustSize();
+  }
+  AddLabel(panel, "Credit",
+           QStringLiteral("Written by the Tarvenock developers for everyone who counts hours."),
+           QRect(8, 84, 193, 26), true);
+  AddLabel(panel, "Thanks",
+           QStringLiteral("Thanks to everyone who tried it out and sent ideas and corrections."),
+           QRect(4, 124, 201, 29), true);
+
+  bitOK_->setObjectName(QStringLiteral("bitOK"));
+  bitOK_->setAccessibleName(QStringLiteral("OK"));
+  bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  bitOK_->setGeometry(220, 13, 85, 25);
+  connect(bitOK_, &QPushButton::clicked, this, &TAboutBox::bitOKClick);
+
+  infoVelt_->setObjectName(QStringLiteral("InfoVelt"));
+  infoVelt_->setAccessibleName(QStringLiteral("About the author"));
+  infoVelt_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  infoVelt_->setFocusPolicy(Qt::TabFocus);
+  infoVelt_->setGeometry(220, 46, 86, 46);
+  infoVelt_->setCursor(Qt::PointingHandCursor);
+  auto* caption = new QLabel(QStringLiteral("             VELT... "), infoVelt_);
+  caption->setObjectName(QStringLiteral("InfoVeltCaption"));
+  caption->setAlignment(Qt::AlignCenter);
+  caption->setGeometry(1, 1, 84, 44);
+  caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* picture = new QLabel(infoVelt_);
+  picture->setObjectName(QStringLiteral("Image2"));
+  picture->setAccessibleName(QStringLiteral("About the author"));
+  picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  picture->setGeometry(5, 5, 34, 32);
+  picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(infoVelt_, &ClickablePanel::clicked, this,
+          [this] { Guard([this] { InfoVeltClick(); }); });
+
+  setTabOrder(bitOK_, infoVelt_);
+  FinishControls();
+  // A button of the OK kind is the box's default button: Enter clicks it.
+  buttons().SetDefault(bitOK_);
+  bitOK_->setFocus();
+}
+
+TAboutBox* TAboutBox::APropos1Click(const WindowContext& context,
+                                    std::function<void(const std::string&)> showHelp) {
+  auto* box = new TAboutBox(context, std::move(showHelp));
+  box->PlaceBesideMainWindow(kOffset);
+  box->ShowInFront();
+  return box;
+}
+
+void TAboutBox::bitOKClick() { Release(); }
+
+void TAboutBox::InfoVeltClick() {
+  if (showHelp_) showHelp_("VeltHelp.hlp");
+  bitOK_->setFocus();
+}
+
+}  // namespace tarvenock
