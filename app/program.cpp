@@ -18,6 +18,7 @@
 #include "windows/platform/fonts.h"
 #include "windows/platform/program_icon.h"
 #include "windows/platform/qt_settings_place.h"
+#include "windows/platform/translations.h"
 #include "windows/platform/x11_keyboard_layout.h"
 
 namespace tarvenock {
@@ -50,6 +51,7 @@ int RunTarvenock(int argc, char** argv) {
   ChooseQtPlatform();
   QApplication application(argc, argv);
   NameProgram();
+  InstallTranslations();
   QApplication::setWindowIcon(ProgramIcon());
   // Before any of Qt's dialogs reads its settings: a portable copy keeps them in its folder.
   PlaceQtSettings(ExeDirectory());

@@ -2,8 +2,9 @@
 // Every text of every window fits: each window is opened as a user opens it, and every label,
 // button, check box, radio button, group title and tab of it is measured with its own font and the
 // style's margins. A text must fit inside its control, inside the frame or panel around it, and
-// keep clear of every control beside it. The test runs at the scales and in the locales its CMake
-// entries give it (QT_SCALE_FACTOR, LANG).
+// keep clear of every control beside it. The test runs at the scales and in the languages its CMake
+// entries give it (QT_SCALE_FACTOR, LANG): the windows' texts in French under a French locale, with
+// its long dates and the decimal comma.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +25,7 @@
 
 #include "tests/windows/tool_window_fixture.h"
 #include "windows/platform/fonts.h"
+#include "windows/platform/translations.h"
 #include "windows/settings_window/settings_window.h"
 #include "windows/tools/about_box.h"
 #include "windows/tools/conversions_window.h"
@@ -264,6 +266,9 @@ class CaptionFitTest : public QObject {
   void initTestCase() {
     // The program's font for everything, as it sets it at start.
     QApplication::setFont(WindowFont());
+    // The texts in the environment's language, as the program shows them.
+    const QString language = InstallTranslations();
+    QCOMPARE(language, QLocale().language() == QLocale::French ? QString("fr") : QString());
   }
 
   void everyTextOfEveryWindowFits() {

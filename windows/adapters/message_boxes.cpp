@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/adapters/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "windows/adapters/dialog_owner.h"
+#include "windows/adapters/shown_text.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/qt_text.h"
 #include "windows/platform/screen_pixels.h"
@@ -17,9 +19,9 @@ namespace tarvenock {
 QString DialogCaption(DialogKind kind) {
   switch (kind) {
     case DialogKind::Information:
-      return QStringLiteral("Information");
+      return QCoreApplication::translate("tarvenock::QtMessageDialogs", "Information");
     case DialogKind::Confirmation:
-      return QStringLiteral("Confirm");
+      return QCoreApplication::translate("tarvenock::QtMessageDialogs", "Confirm");
     case DialogKind::Custom:
     case DialogKind::Error:
       break;
@@ -50,7 +52,7 @@ int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons
   PlacedMessageBox box(SpeakingFor::Window(owner_.data()));
   box.setWindowTitle(DialogCaption(kind));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToDisplayText(text));
+  box.setText(ToDisplayText(ShownText(text)));
   switch (kind) {
     case DialogKind::Custom:
       box.setIcon(QMessageBox::NoIcon);

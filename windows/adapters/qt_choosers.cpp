@@ -2,6 +2,7 @@
 #include "windows/adapters/qt_choosers.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -22,9 +23,10 @@ namespace {
 class FontColorButton : public QPushButton {
  public:
   FontColorButton(std::uint32_t color, QWidget* parent)
-      : QPushButton(QStringLiteral("Colour..."), parent), color_(color) {
+      : QPushButton(QCoreApplication::translate("tarvenock::QtFontChooser", "Colour..."), parent),
+        color_(color) {
     setObjectName(QStringLiteral("FontColor"));
-    setAccessibleName(QStringLiteral("Font colour"));
+    setAccessibleName(QCoreApplication::translate("tarvenock::QtFontChooser", "Font colour"));
     setAutoDefault(false);
     Show();
     connect(this, &QPushButton::clicked, this, [this] {
@@ -62,7 +64,7 @@ std::optional<TapeFont> QtFontChooser::Choose(const TapeFont& start) {
   const int ppi = owner != nullptr ? owner->logicalDpiY() : 96;
   QDialog dialog(SpeakingFor::Window(owner));
   dialog.setObjectName(QStringLiteral("FontDialog1"));
-  dialog.setWindowTitle(QStringLiteral("Font"));
+  dialog.setWindowTitle(QCoreApplication::translate("tarvenock::QtFontChooser", "Font"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* fonts = new QFontDialog(&dialog);
   fonts->setWindowFlags(Qt::Widget);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/adapters/qt_tape_outputs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -12,30 +13,36 @@
 namespace tarvenock {
 namespace {
 
-const QString kTextFilter = QStringLiteral("Text (*.txt)");
-const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+// The file types the save dialog offers, as it names them.
+QString TextFilter() {
+  return QCoreApplication::translate("tarvenock::QtTapeOutputs", "Text (*.txt)");
+}
+QString CsvFilter() {
+  return QCoreApplication::translate("tarvenock::QtTapeOutputs", "CSV (*.csv)");
+}
 
 // The name's own suffix decides; a name without a known one takes the chosen filter's.
 TapeFormat FormatOf(const QString& path, const QString& filter) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("csv")) return TapeFormat::Csv;
   if (suffix == QLatin1String("txt")) return TapeFormat::Text;
-  return filter == kCsvFilter ? TapeFormat::Csv : TapeFormat::Text;
+  return filter == CsvFilter() ? TapeFormat::Csv : TapeFormat::Text;
 }
 
 }  // namespace
 
 std::optional<TapeSaveChoice> QtTapeOutputs::AskSavePath() {
-  QFileDialog dialog(owner_, QStringLiteral("Save tape as"));
+  QFileDialog dialog(owner_,
+                     QCoreApplication::translate("tarvenock::QtTapeOutputs", "Save tape as"));
   dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog, the same on every desktop; it asks before replacing a file.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilters({kTextFilter, kCsvFilter});
+  dialog.setNameFilters({TextFilter(), CsvFilter()});
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-    dialog.setDefaultSuffix(f == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
+    dialog.setDefaultSuffix(f == CsvFilter() ? QStringLiteral("csv") : QStringLiteral("txt"));
   });
   const bool chosen = RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   if (!chosen) return std::nullopt;
@@ -45,10 +52,10 @@ std::optional<TapeSaveChoice> QtTapeOutputs::AskSavePath() {
 
 void QtTapeOutputs::PrintPreview(const std::function<void(QPrinter&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Tarvenock tape"));
+  printer.setDocName(QCoreApplication::translate("tarvenock::QtTapeOutputs", "Tarvenock tape"));
   QPrintPreviewDialog preview(&printer, owner_);
   preview.setObjectName(QStringLiteral("PrintTapePreview"));
-  preview.setWindowTitle(QStringLiteral("Print tape"));
+  preview.setWindowTitle(QCoreApplication::translate("tarvenock::QtTapeOutputs", "Print tape"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&paint](QPrinter* target) { paint(*target); });
   RunModal(preview);

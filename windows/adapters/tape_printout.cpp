@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/adapters/tape_printout.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -74,7 +75,10 @@ void PaintPrintoutPages(QPainter& painter, const std::vector<PrintoutLine>& line
     }
     if (starts.size() > 1) {
       painter.setFont(textFont);
-      const QString number = QStringLiteral("Page %1 of %2").arg(p + 1).arg(starts.size());
+      const QString number =
+          QCoreApplication::translate("tarvenock::PaintPrintout", "Page %1 of %2")
+              .arg(p + 1)
+              .arg(starts.size());
       painter.drawText(QPointF((page.width() - text.horizontalAdvance(number)) / 2,
                                page.height() - text.descent()),
                        number);

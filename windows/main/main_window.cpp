@@ -127,7 +127,7 @@ void TCalculette::BuildControls() {
 
   donnees_ = new TapeEdit(central);
   donnees_->setObjectName(QStringLiteral("Donnees"));
-  donnees_->setAccessibleName(QStringLiteral("Calculating tape"));
+  donnees_->setAccessibleName(tr("Calculating tape"));
   donnees_->setGeometry(0, 2, 185, 351);
   donnees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   donnees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -144,7 +144,7 @@ void TCalculette::BuildControls() {
 
   signe_ = new QLabel(central);
   signe_->setObjectName(QStringLiteral("Signe"));
-  signe_->setAccessibleName(QStringLiteral("Pending operator"));
+  signe_->setAccessibleName(tr("Pending operator"));
   signe_->setGeometry(9, 11, 31, 31);
   signe_->setAlignment(Qt::AlignCenter);
   signe_->setFont(ArialFont(32, true));
@@ -169,34 +169,32 @@ void TCalculette::BuildControls() {
   barreEtat_->setFixedHeight(kStatusBarHeight);
   statusPanel_ = new QLabel(barreEtat_);
   statusPanel_->setObjectName(QStringLiteral("BarreEtatPanel"));
-  statusPanel_->setAccessibleName(QStringLiteral("Status"));
+  statusPanel_->setAccessibleName(tr("Status"));
   statusPanel_->setFixedWidth(158);
   barreEtat_->addWidget(statusPanel_);
   setStatusBar(barreEtat_);
   SetStatus(" Ready...");
 
-  panel2_ = BoxPanel(central, "Panel2", QStringLiteral("Subtotal box"), QRect(187, 5, 130, 50));
-  label12_ = Caption(panel2_, "Label12", QStringLiteral("Current subtotal"), QPoint(6, 5), true);
+  panel2_ = BoxPanel(central, "Panel2", tr("Subtotal box"), QRect(187, 5, 130, 50));
+  label12_ = Caption(panel2_, "Label12", tr("Current subtotal"), QPoint(6, 5), true);
   sousTotal_ = new QLabel(panel2_);
   sousTotal_->setObjectName(QStringLiteral("sousTotal"));
-  sousTotal_->setAccessibleName(QStringLiteral("Current subtotal"));
+  sousTotal_->setAccessibleName(tr("Current subtotal"));
   sousTotal_->setGeometry(7, 23, 116, 20);
   sousTotal_->setFont(ArialFont(13, true));
   SetSubtotal("");
 
-  panel3_ = BoxPanel(central, "Panel3", QStringLiteral("Commands"), QRect(187, 57, 130, 163));
+  panel3_ = BoxPanel(central, "Panel3", tr("Commands"), QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);
-  bitBtnClear_ = CommandButton(panel3_, "BitBtnClear", QStringLiteral("&Clear all"),
-                               QStringLiteral("Clear the calculating area"), 7, false);
-  bitBtnAnnuler_ = CommandButton(panel3_, "BitBtnAnnuler", QStringLiteral("Cle&ar last"),
-                                 QStringLiteral("Clear the last operation"), 35, false);
-  bitBtnConv_ = CommandButton(panel3_, "BitBtnConv", QStringLiteral("Con&versions..."),
-                              QStringLiteral("Conversions between hours 'xxhxx' and hours 'xx,xx'"),
-                              63, false);
-  bitBDuree_ = CommandButton(panel3_, "bitBDuree", QStringLiteral("&Durations..."),
-                             QStringLiteral("Calculate the duration of a work"), 91, true);
-  bitBtnClose_ =
-      CommandButton(panel3_, "BitBtnClose", QStringLiteral("&Exit"), QString(), 125, true);
+  bitBtnClear_ = CommandButton(panel3_, "BitBtnClear", tr("&Clear all"),
+                               tr("Clear the calculating area"), 7, false);
+  bitBtnAnnuler_ = CommandButton(panel3_, "BitBtnAnnuler", tr("Cle&ar last"),
+                                 tr("Clear the last operation"), 35, false);
+  bitBtnConv_ = CommandButton(panel3_, "BitBtnConv", tr("Con&versions..."),
+                              tr("Conversions between hours 'xxhxx' and hours 'xx,xx'"), 63, false);
+  bitBDuree_ = CommandButton(panel3_, "bitBDuree", tr("&Durations..."),
+                             tr("Calculate the duration of a work"), 91, true);
+  bitBtnClose_ = CommandButton(panel3_, "BitBtnClose", tr("&Exit"), QString(), 125, true);
 
   BuildGapBox(central);
 
@@ -220,26 +218,25 @@ void TCalculette::BuildControls() {
 }
 
 void TCalculette::BuildGapBox(QWidget* central) {
-  panel4_ = BoxPanel(central, "Panel4", QStringLiteral("Gap box"), QRect(187, 221, 130, 131));
-  label9_ = Caption(panel4_, "Label9", QStringLiteral("Gap management"), QPoint(5, 5), true);
+  panel4_ = BoxPanel(central, "Panel4", tr("Gap box"), QRect(187, 221, 130, 131));
+  label9_ = Caption(panel4_, "Label9", tr("Gap management"), QPoint(5, 5), true);
 
   ecartOnOff_ = new QCheckBox(panel4_);
   ecartOnOff_->setObjectName(QStringLiteral("EcartON_OFF"));
-  ecartOnOff_->setAccessibleName(QStringLiteral("Show the gap"));
+  ecartOnOff_->setAccessibleName(tr("Show the gap"));
   ecartOnOff_->setGeometry(10, 28, 13, 13);
   ecartOnOff_->setChecked(true);
   ecartOnOff_->setFocusPolicy(Qt::ClickFocus);
 
-  label3_ =
-      new ClickableLabel(QString::fromLatin1(kGapOnLabel.data(), kGapOnLabel.size()), panel4_);
+  label3_ = new ClickableLabel(QString(), panel4_);
   label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setAccessibleName(QStringLiteral("Gap display switch"));
-  label3_->setAccessibleDescription(QStringLiteral("On"));
+  label3_->setAccessibleName(tr("Gap display switch"));
+  ShowGapLabel(kGapOnLabel);
   label3_->setGeometry(28, 28, 40, 15);
 
   heureRef_ = new BaseTimeCombo(panel4_);
   heureRef_->setObjectName(QStringLiteral("HeureRef"));
-  heureRef_->setAccessibleName(QStringLiteral("Base time"));
+  heureRef_->setAccessibleName(tr("Base time"));
   heureRef_->move(9, 50);
   heureRef_->resize(56, heureRef_->sizeHint().height());
   heureRef_->SetText(layout::kDefaultBaseTime);
@@ -247,17 +244,17 @@ void TCalculette::BuildGapBox(QWidget* central) {
   heureRef_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
   heureRef_->lineEdit()->setAccessibleName(heureRef_->accessibleName());
 
-  label1_ = new QLabel(QStringLiteral("Base time"), panel4_);
+  label1_ = new QLabel(tr("Base time"), panel4_);
   label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setAccessibleName(QStringLiteral("Base time"));
+  label1_->setAccessibleName(tr("Base time"));
   label1_->setWordWrap(true);
   label1_->setGeometry(72, 46, 52, 30);
   label1_->setBuddy(heureRef_);
-  label2_ = Caption(panel4_, "Label2", QStringLiteral("Gap : "), QPoint(10, 81));
+  label2_ = Caption(panel4_, "Label2", tr("Gap : "), QPoint(10, 81));
 
   ecart_ = new QLineEdit(panel4_);
   ecart_->setObjectName(QStringLiteral("Ecart"));
-  ecart_->setAccessibleName(QStringLiteral("Gap to the base time"));
+  ecart_->setAccessibleName(tr("Gap to the base time"));
   ecart_->setGeometry(10, 96, 105, 16);
   ecart_->setReadOnly(true);
   ecart_->setFrame(false);
@@ -278,34 +275,34 @@ void TCalculette::BuildGapBox(QWidget* central) {
 void TCalculette::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  bar->setAccessibleName(QStringLiteral("Menu bar"));
+  bar->setAccessibleName(tr("Menu bar"));
 
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("Outils1"));
-  prfrences1_ = file->addAction(QStringLiteral("&Settings..."));
+  prfrences1_ = file->addAction(tr("&Settings..."));
   prfrences1_->setObjectName(QStringLiteral("Prfrences1"));
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
   BuildTapeActions();
   file->addActions({saveTape1_, copyTape1_, printTape1_});
   file->addSeparator()->setObjectName(QStringLiteral("NTape1"));
-  quitter1_ = file->addAction(QStringLiteral("&Exit"));
+  quitter1_ = file->addAction(tr("&Exit"));
   quitter1_->setObjectName(QStringLiteral("Quitter1"));
   quitter1_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
   quitter1_->setShortcutContext(Qt::WindowShortcut);
 
-  QMenu* help = bar->addMenu(QStringLiteral("&?"));
+  QMenu* help = bar->addMenu(tr("&?"));
   help->setObjectName(QStringLiteral("N1"));
-  aide1_ = help->addAction(QStringLiteral("&Help..."));
+  aide1_ = help->addAction(tr("&Help..."));
   aide1_->setObjectName(QStringLiteral("Aide1"));
   aide1_->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator()->setObjectName(QStringLiteral("N2"));
-  aPropos1_ = help->addAction(QStringLiteral("&About..."));
+  aPropos1_ = help->addAction(tr("&About..."));
   aPropos1_->setObjectName(QStringLiteral("APropos1"));
 
   // The date stands at the right end of the bar; it is set once, at start.
   itemDate_ = new QLabel(bar);
   itemDate_->setObjectName(QStringLiteral("itemDate"));
-  itemDate_->setAccessibleName(QStringLiteral("Today's date"));
+  itemDate_->setAccessibleName(tr("Today's date"));
   itemDate_->setContentsMargins(0, 0, 6, 0);
   bar->setCornerWidget(itemDate_, Qt::TopRightCorner);
 
@@ -316,18 +313,18 @@ void TCalculette::BuildMenus() {
 
   popupMenu1_ = new QMenu(this);
   popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-  popupMenu1_->setAccessibleName(QStringLiteral("Calculator commands"));
-  QAction* settings = popupMenu1_->addAction(QStringLiteral("&Settings..."));
+  popupMenu1_->setAccessibleName(tr("Calculator commands"));
+  QAction* settings = popupMenu1_->addAction(tr("&Settings..."));
   settings->setObjectName(QStringLiteral("Rduire3"));
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N6"));
-  QAction* clearAll = popupMenu1_->addAction(QStringLiteral("&Clear all"));
+  QAction* clearAll = popupMenu1_->addAction(tr("&Clear all"));
   clearAll->setObjectName(QStringLiteral("Rduire2"));
-  QAction* clearLast = popupMenu1_->addAction(QStringLiteral("Cle&ar last"));
+  QAction* clearLast = popupMenu1_->addAction(tr("Cle&ar last"));
   clearLast->setObjectName(QStringLiteral("Annuler2"));
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N5"));
   popupMenu1_->addActions({saveTape1_, copyTape1_, printTape1_});
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("NTape2"));
-  QAction* exit = popupMenu1_->addAction(QStringLiteral("&Exit"));
+  QAction* exit = popupMenu1_->addAction(tr("&Exit"));
   exit->setObjectName(QStringLiteral("Quitter2"));
   connect(settings, &QAction::triggered, this, &TCalculette::Prfrences1Click);
   connect(clearAll, &QAction::triggered, this, &TCalculette::BitBtn3Click);
@@ -344,12 +341,10 @@ void TCalculette::BuildTapeActions() {
     made->setShortcutContext(Qt::WindowShortcut);
     return made;
   };
-  saveTape1_ =
-      action("SaveTape1", QStringLiteral("Sa&ve tape as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-  copyTape1_ = action("CopyTape1", QStringLiteral("C&opy tape"),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  printTape1_ =
-      action("PrintTape1", QStringLiteral("&Print tape..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  saveTape1_ = action("SaveTape1", tr("Sa&ve tape as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  copyTape1_ =
+      action("CopyTape1", tr("C&opy tape"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  printTape1_ = action("PrintTape1", tr("&Print tape..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(saveTape1_, &QAction::triggered, this, &TCalculette::SaveTape1Click);
   connect(copyTape1_, &QAction::triggered, this, &TCalculette::CopyTape1Click);
   connect(printTape1_, &QAction::triggered, this, &TCalculette::PrintTape1Click);

@@ -170,6 +170,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
   void AfterEngine();
   void DescribeTape();
+  // The gap switch's label, kept as the core names it and shown in the user's language.
+  void ShowGapLabel(std::string_view label);
   // While a paste types, the displays and the hidden markers keep their texts in held_; these put
   // them on the widgets (the hold goes on).
   void HoldDisplays();
@@ -192,6 +194,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QLabel* keys_ = nullptr;
   QStatusBar* barreEtat_ = nullptr;
   QLabel* statusPanel_ = nullptr;
+  std::string statusText_;  // as the engine wrote it; the panel shows it translated
   QFrame* panel2_ = nullptr;
   QLabel* label12_ = nullptr;
   QLabel* sousTotal_ = nullptr;
@@ -205,6 +208,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QLabel* label9_ = nullptr;
   QCheckBox* ecartOnOff_ = nullptr;
   ClickableLabel* label3_ = nullptr;
+  std::string gapLabel_;  // the gap switch's label as the core names it; shown translated
   BaseTimeCombo* heureRef_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;

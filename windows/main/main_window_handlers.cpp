@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,12 +22,14 @@
 #include "tape/keystroke_filters.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
+#include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_font_qt.h"
 #include "windows/main/main_window.h"
 #include "windows/platform/palette_paint.h"
 #include "windows/platform/platform_colour.h"
 #include "windows/platform/qt_text.h"
 #include "windows/platform/screen_pixels.h"
+#include "windows/platform/translations.h"
 #include "windows/platform/window_place.h"
 #include "windows/tools/about_box.h"
 #include "windows/widgets/base_time_combo.h"
@@ -107,6 +110,15 @@ void TCalculette::Quitter1Click() { emit terminateRequested(); }
 
 void TCalculette::ShowHelp(const std::string& fileName) {
   if (helpViewer_ == nullptr) helpViewer_ = new HelpViewer(this);
+  // A translated program shows the help in its language, built into it; the source language's
+  // help files stand beside the program.
+  const QString language = TranslationLanguage();
+  const QString translated =
+      QStringLiteral(":/tarvenock/help/%1/%2").arg(language, ToQString(fileName));
+  if (!language.isEmpty() && QFileInfo::exists(translated)) {
+    helpViewer_->ShowFile(translated);
+    return;
+  }
   helpViewer_->ShowFile(ToQString(helpDirectory_ + fileName));
 }
 
@@ -133,16 +145,15 @@ void TCalculette::DonneesMouseMove() { FocusTape(); }
 
 // ---- The displays ------------------------------------------------------------------------------
 
-std::string TCalculette::Status() const {
-  return held_ ? held_->status : ToStdString(statusPanel_->text());
-}
+std::string TCalculette::Status() const { return held_ ? held_->status : statusText_; }
 
 void TCalculette::SetStatus(std::string_view text) {
   if (held_) {
     held_->status = text;
     return;
   }
-  statusPanel_->setText(ToQString(text));
+  statusText_ = text;
+  statusPanel_->setText(ShownText(text));
   statusPanel_->setAccessibleDescription(statusPanel_->text().trimmed());
 }
 
@@ -154,7 +165,7 @@ void TCalculette::SetSign(std::string_view text) {
     return;
   }
   signe_->setText(ToQString(text));
-  signe_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : signe_->text());
+  signe_->setAccessibleDescription(text.empty() ? tr("none") : signe_->text());
 }
 
 std::string TCalculette::Subtotal() const {
@@ -167,7 +178,7 @@ void TCalculette::SetSubtotal(std::string_view text) {
     return;
   }
   sousTotal_->setText(ToQString(text));
-  sousTotal_->setAccessibleDescription(text.empty() ? QStringLiteral("none") : sousTotal_->text());
+  sousTotal_->setAccessibleDescription(text.empty() ? tr("none") : sousTotal_->text());
 }
 
 std::string TCalculette::GapText() const {
@@ -182,9 +193,9 @@ void TCalculette::SetGapText(std::string_view text) {
   ecart_->setText(ToQString(text));
   ecart_->setCursorPosition(0);
   const QString gap = ecart_->text().trimmed();
-  QString description = gap.isEmpty() ? QStringLiteral("none") : gap;
-  if (!gap.isEmpty() && gapColor_ == kColorRed) description += QStringLiteral(", short");
-  if (!gap.isEmpty() && gapColor_ == kColorLime) description += QStringLiteral(", reached");
+  QString description = gap.isEmpty() ? tr("none") : gap;
+  if (!gap.isEmpty() && gapColor_ == kColorRed) description += tr(", short");
+  if (!gap.isEmpty() && gapColor_ == kColorLime) description += tr(", reached");
   ecart_->setAccessibleDescription(description);
 }
 
@@ -255,29 +266,33 @@ void TCalculette::ShowHeldDisplays() {
 void TCalculette::DescribeTape() {
   const int count = donnees_->LineCount();
   if (count == 0) {
-    donnees_->setAccessibleDescription(QStringLiteral("empty"));
+    donnees_->setAccessibleDescription(tr("empty"));
     return;
   }
-  const QString lines =
-      count == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(count);
+  const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
   donnees_->setAccessibleDescription(
-      QStringLiteral("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
+      tr("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
 }
 
 // ---- Gap switch and base-time box --------------------------------------------------------------
 
 void TCalculette::EcartON_OFFClick() {
   Guarded(dialogs_, [this] {
-    const std::string label = tarvenock::EcartON_OFFClick(
-        settings_, ecartOnOff_->isChecked(), ToStdString(label3_->text()), dialogs_, Corner());
-    label3_->setText(ToQString(label));
-    label3_->setAccessibleDescription(label3_->text().trimmed());
+    const std::string label = tarvenock::EcartON_OFFClick(settings_, ecartOnOff_->isChecked(),
+                                                          gapLabel_, dialogs_, Corner());
+    ShowGapLabel(label);
   });
+}
+
+void TCalculette::ShowGapLabel(std::string_view label) {
+  gapLabel_ = label;
+  label3_->setText(ShownText(label));
+  label3_->setAccessibleDescription(label3_->text().trimmed());
 }
 
 void TCalculette::Label3Click() {
   const GapLabelClick click = tarvenock::Label3Click(ecartOnOff_->isChecked());
-  label3_->setText(ToQString(click.label));
+  ShowGapLabel(click.label);
   ecartOnOff_->setChecked(click.checked);  // runs EcartON_OFFClick
 }
 

@@ -16,10 +16,11 @@ inline QString ToQString(std::string_view text) {
 inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
 
 // The core writes line breaks inside messages as "\r\n"; a Qt label wants "\n".
-inline QString ToDisplayText(std::string_view text) {
-  QString shown = ToQString(text);
+inline QString ToDisplayText(QString shown) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
 }
+
+inline QString ToDisplayText(std::string_view text) { return ToDisplayText(ToQString(text)); }
 
 }  // namespace tarvenock

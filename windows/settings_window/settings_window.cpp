@@ -41,7 +41,7 @@ Box* AddBox(QWidget* parent, const char* name, const QString& text, const QStrin
 }  // namespace
 
 TFormPrefs::TFormPrefs(const WindowContext& context)
-    : ToolWindow(context, "FormPrefs", QStringLiteral("Settings"), kClientSize),
+    : ToolWindow(context, "FormPrefs", tr("Settings"), kClientSize),
       options_(*context.settings),
       pageControl1_(new QTabWidget(this)) {
   setFont(WindowFont());
@@ -51,44 +51,43 @@ TFormPrefs::TFormPrefs(const WindowContext& context)
   pageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; }"));
   pageControl1_->setUsesScrollButtons(false);
 
-  QWidget* colours = AddPage(pageControl1_, "TabCouleurs", QStringLiteral("Colors/Font "));
+  QWidget* colours = AddPage(pageControl1_, "TabCouleurs", tr("Colors/Font "));
   ToolBevel(colours, "Bevel1", QRect(12, 16, 157, 121));
-  actionBoxes_[0] = AddActionBox(colours, "cbCouleurCalc", QStringLiteral("Calculating area..."),
+  actionBoxes_[0] = AddActionBox(colours, "cbCouleurCalc", tr("Calculating area..."),
                                  QRect(28, 36, 133, 17), &TFormPrefs::ChooseCalcAreaColor);
-  actionBoxes_[1] = AddActionBox(colours, "cbCouleurOutils", QStringLiteral("Tools panels..."),
+  actionBoxes_[1] = AddActionBox(colours, "cbCouleurOutils", tr("Tools panels..."),
                                  QRect(28, 68, 121, 17), &TFormPrefs::ChooseToolsPanelsColor);
-  actionBoxes_[2] = AddActionBox(colours, "cbPolice", QStringLiteral("Calculator's font..."),
+  actionBoxes_[2] = AddActionBox(colours, "cbPolice", tr("Calculator's font..."),
                                  QRect(28, 100, 137, 17), &TFormPrefs::ChooseTapeFont);
 
-  QWidget* formats = AddPage(pageControl1_, "TabFormats", QStringLiteral("Formats "));
-  auto* group = new QGroupBox(QStringLiteral("Numbers display"), formats);
+  QWidget* formats = AddPage(pageControl1_, "TabFormats", tr("Formats "));
+  auto* group = new QGroupBox(tr("Numbers display"), formats);
   group->setObjectName(QStringLiteral("GroupBox1"));
   group->setGeometry(12, 11, 157, 65);
-  radioStandard_ = AddBox<PairedRadioButton>(group, "RadioStandard", QStringLiteral("Standard"),
-                                             QStringLiteral("Standard"), QRect(16, 20, 93, 17));
-  radioDecimales_ =
-      AddBox<PairedRadioButton>(group, "RadioDecimales", QStringLiteral("2 decimal places"),
-                                QStringLiteral("2 decimal places"), QRect(16, 40, 113, 17));
+  radioStandard_ = AddBox<PairedRadioButton>(group, "RadioStandard", tr("Standard"), tr("Standard"),
+                                             QRect(16, 20, 93, 17));
+  radioDecimales_ = AddBox<PairedRadioButton>(group, "RadioDecimales", tr("2 decimal places"),
+                                              tr("2 decimal places"), QRect(16, 40, 113, 17));
   ToolBevel(formats, "Bevel3", QRect(12, 82, 157, 55));
   // "&&" shows one ampersand: a single one would mark a shortcut letter.
-  forcerTiers_ = AddBox<QCheckBox>(formats, "ForcerTiers", QStringLiteral("Precisions 1/3 && 2/3"),
-                                   QStringLiteral("Precisions 1/3 & 2/3"), QRect(28, 91, 129, 17));
-  checkPad_ = AddBox<QCheckBox>(formats, "CheckPad", QStringLiteral("Virtual numpad"),
-                                QStringLiteral("Virtual numpad"), QRect(28, 112, 133, 17));
+  forcerTiers_ = AddBox<QCheckBox>(formats, "ForcerTiers", tr("Precisions 1/3 && 2/3"),
+                                   tr("Precisions 1/3 & 2/3"), QRect(28, 91, 129, 17));
+  checkPad_ = AddBox<QCheckBox>(formats, "CheckPad", tr("Virtual numpad"), tr("Virtual numpad"),
+                                QRect(28, 112, 133, 17));
 
-  QWidget* defaults = AddPage(pageControl1_, "TabDefaut", QStringLiteral(" Default  "));
+  QWidget* defaults = AddPage(pageControl1_, "TabDefaut", tr(" Default  "));
   ToolBevel(defaults, "Bevel2", QRect(12, 16, 157, 121));
-  actionBoxes_[3] = AddActionBox(defaults, "cbDefautCalc", QStringLiteral("Calculating area"),
+  actionBoxes_[3] = AddActionBox(defaults, "cbDefautCalc", tr("Calculating area"),
                                  QRect(28, 36, 117, 17), &TFormPrefs::ResetCalcAreaColors);
-  actionBoxes_[4] = AddActionBox(defaults, "cbDefautOutils", QStringLiteral("Tools panels"),
+  actionBoxes_[4] = AddActionBox(defaults, "cbDefautOutils", tr("Tools panels"),
                                  QRect(28, 68, 121, 17), &TFormPrefs::ResetToolsPanelsColors);
-  actionBoxes_[5] = AddActionBox(defaults, "cbDefautPolice", QStringLiteral("Calculator's font"),
+  actionBoxes_[5] = AddActionBox(defaults, "cbDefautPolice", tr("Calculator's font"),
                                  QRect(28, 100, 133, 17), &TFormPrefs::ResetTapeFont);
   pageControl1_->setCurrentIndex(0);
 
-  bitOK_ = new QPushButton(QStringLiteral("OK"), this);
+  bitOK_ = new QPushButton(tr("OK"), this);
   bitOK_->setObjectName(QStringLiteral("bitOK"));
-  bitOK_->setAccessibleName(QStringLiteral("OK"));
+  bitOK_->setAccessibleName(tr("OK"));
   bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   bitOK_->setGeometry(208, 28, 75, 25);
   connect(bitOK_, &QPushButton::clicked, this, &TFormPrefs::bitOKClick);

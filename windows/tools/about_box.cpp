@@ -34,30 +34,30 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
 }  // namespace
 
 TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std::string&)> showHelp)
-    : ToolWindow(context, "AboutBox", QStringLiteral("About Tarvenock"), QSize(309, 169)),
+    : ToolWindow(context, "AboutBox", tr("About Tarvenock"), QSize(309, 169)),
       showHelp_(std::move(showHelp)),
-      bitOK_(new QPushButton(QStringLiteral("OK"), this)),
+      bitOK_(new QPushButton(tr("OK"), this)),
       infoVelt_(new ClickablePanel(this)) {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setAccessibleName(QStringLiteral("Product information"));
+  panel->setAccessibleName(tr("Product information"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(2);
   panel->setGeometry(4, 4, 209, 161);
 
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
-  icon->setAccessibleName(QStringLiteral("Program icon"));
+  icon->setAccessibleName(tr("Program icon"));
   icon->setPixmap(ProgramIcon().pixmap(64, 64));
   icon->setScaledContents(true);
   icon->setGeometry(12, 10, 53, 57);
 
-  AddLabel(panel, "ProductName", QStringLiteral("Product : Tarvenock"), QRect(72, 16, 0, 0));
-  AddLabel(panel, "Version", QStringLiteral("Version : 2.0"), QRect(72, 32, 0, 0));
+  AddLabel(panel, "ProductName", tr("Product : Tarvenock"), QRect(72, 16, 0, 0));
+  AddLabel(panel, "Version", tr("Version : 2.0"), QRect(72, 32, 0, 0));
   // The program's own file, whatever it is called here. A name too long for the panel is
   // shortened in its middle; the tooltip and a screen reader give it whole.
-  const QString executable = QStringLiteral("Executable : ") +
-                             QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  const QString executable =
+      tr("Executable : ") + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   QLabel* label2 = AddLabel(panel, "Label2", executable, QRect(72, 48, 0, 0));
   const int room = panel->contentsRect().right() - kTextMargin - label2->x();
   if (label2->width() > room) {
@@ -66,20 +66,20 @@ TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std:
     label2->adjustSize();
   }
   AddLabel(panel, "Credit",
-           QStringLiteral("Written by the Tarvenock developers for everyone who counts hours."),
+           tr("Written by the Tarvenock developers for everyone who counts hours."),
            QRect(8, 84, 193, 26), true);
   AddLabel(panel, "Thanks",
-           QStringLiteral("Thanks to everyone who tried it out and sent ideas and corrections."),
+           tr("Thanks to everyone who tried it out and sent ideas and corrections."),
            QRect(4, 124, 201, 29), true);
 
   bitOK_->setObjectName(QStringLiteral("bitOK"));
-  bitOK_->setAccessibleName(QStringLiteral("OK"));
+  bitOK_->setAccessibleName(tr("OK"));
   bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   bitOK_->setGeometry(220, 13, 85, 25);
   connect(bitOK_, &QPushButton::clicked, this, &TAboutBox::bitOKClick);
 
   infoVelt_->setObjectName(QStringLiteral("InfoVelt"));
-  infoVelt_->setAccessibleName(QStringLiteral("About the author"));
+  infoVelt_->setAccessibleName(tr("About the author"));
   infoVelt_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   infoVelt_->setFocusPolicy(Qt::TabFocus);
   infoVelt_->setGeometry(220, 46, 86, 46);
@@ -91,7 +91,7 @@ TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std:
   caption->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* picture = new QLabel(infoVelt_);
   picture->setObjectName(QStringLiteral("Image2"));
-  picture->setAccessibleName(QStringLiteral("About the author"));
+  picture->setAccessibleName(tr("About the author"));
   picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   picture->setGeometry(5, 5, 34, 32);
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -15,26 +15,25 @@
 namespace tarvenock {
 
 TFormConv::TFormConv(const WindowContext& context)
-    : ToolWindow(context, "FormConv", QStringLiteral("Conversions"), kClientSize) {
+    : ToolWindow(context, "FormConv", tr("Conversions"), kClientSize) {
   KeepInStack(*this, StackTier::AboveProgram);
   ToolBevel(this, "Bevel1", QRect(4, 4, 105, 105));
-  ToolCaption(this, "Label1", QStringLiteral("Convert :"), QPoint(16, 12));
-  toConvert_ = ToolField(this, "ToConvert", QStringLiteral("Convert"), QRect(14, 29, 85, 21));
-  ToolCaption(this, "Label2", QStringLiteral("Result :"), QPoint(16, 60));
-  converti_ = ToolField(this, "Converti", QStringLiteral("Result"), QRect(14, 77, 85, 21));
+  ToolCaption(this, "Label1", tr("Convert :"), QPoint(16, 12));
+  toConvert_ = ToolField(this, "ToConvert", tr("Convert"), QRect(14, 29, 85, 21));
+  ToolCaption(this, "Label2", tr("Result :"), QPoint(16, 60));
+  converti_ = ToolField(this, "Converti", tr("Result"), QRect(14, 77, 85, 21));
   converti_->setReadOnly(true);
   converti_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   // A read-only line edit's own menu, Copy and Select All: the result can be copied by mouse.
   converti_->setContextMenuPolicy(Qt::DefaultContextMenu);
 
-  bitFermer_ = new GlyphButton(this, "bitFermer", Glyph::Close, QStringLiteral("Close the dialog"),
-                               QPoint(116, 83));
-  bitConv_ = new GlyphButton(this, "bitConv", Glyph::Convert, QStringLiteral("Launch conversion"),
-                             QPoint(116, 3));
+  bitFermer_ =
+      new GlyphButton(this, "bitFermer", Glyph::Close, tr("Close the dialog"), QPoint(116, 83));
+  bitConv_ =
+      new GlyphButton(this, "bitConv", Glyph::Convert, tr("Launch conversion"), QPoint(116, 3));
   bitConv_->setEnabled(false);
   bitConv_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-  bitClear_ =
-      new GlyphButton(this, "bitClear", Glyph::Clear, QStringLiteral("Clear all"), QPoint(116, 29));
+  bitClear_ = new GlyphButton(this, "bitClear", Glyph::Clear, tr("Clear all"), QPoint(116, 29));
   bitClear_->setEnabled(false);
 
   setTabOrder(toConvert_, converti_);

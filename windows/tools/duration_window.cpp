@@ -15,45 +15,46 @@
 namespace tarvenock {
 namespace {
 
-const QString kClockHint = QStringLiteral("Enter a '24-hours' format hours and minutes");
+// The clock fields' hint, translated where it is shown.
+constexpr const char* kClockHint =
+    QT_TRANSLATE_NOOP("tarvenock::TFormDuree", "Enter a '24-hours' format hours and minutes");
 
 }  // namespace
 
 TFormDuree::TFormDuree(const WindowContext& context)
-    : ToolWindow(context, "FormDuree", QStringLiteral("Duration of a work"), kClientSize) {
+    : ToolWindow(context, "FormDuree", tr("Duration of a work"), kClientSize) {
   KeepInStack(*this, StackTier::AboveProgram);
   ToolBevel(this, "Bevel1", QRect(4, 4, 119, 117));
-  ToolCaption(this, "Label1", QStringLiteral("Start : "), QPoint(13, 9));
-  ToolCaption(this, "Label2", QStringLiteral("End :"), QPoint(73, 8));
-  editDebut_ = ToolField(this, "editDebut", QStringLiteral("Start"), QRect(13, 24, 40, 21));
-  editFin_ = ToolField(this, "editFin", QStringLiteral("End"), QRect(73, 24, 40, 21));
+  ToolCaption(this, "Label1", tr("Start : "), QPoint(13, 9));
+  ToolCaption(this, "Label2", tr("End :"), QPoint(73, 8));
+  editDebut_ = ToolField(this, "editDebut", tr("Start"), QRect(13, 24, 40, 21));
+  editFin_ = ToolField(this, "editFin", tr("End"), QRect(73, 24, 40, 21));
   for (QLineEdit* field : {editDebut_, editFin_}) {
     field->setMaxLength(5);
-    field->setToolTip(kClockHint);
-    field->setAccessibleDescription(kClockHint);
+    field->setToolTip(tr(kClockHint));
+    field->setAccessibleDescription(tr(kClockHint));
   }
   editFin_->setEnabled(false);
-  ToolCaption(this, "Label4", QStringLiteral("Ending day :"), QPoint(11, 57));
-  ToolCaption(this, "Label5", QStringLiteral("D+"), QPoint(71, 57));
-  spinJour_ = ToolField(this, "spinJour", QStringLiteral("Ending day, days after the start"),
-                        QRect(88, 54, 25, 21));
+  ToolCaption(this, "Label4", tr("Ending day :"), QPoint(11, 57));
+  ToolCaption(this, "Label5", tr("D+"), QPoint(71, 57));
+  spinJour_ =
+      ToolField(this, "spinJour", tr("Ending day, days after the start"), QRect(88, 54, 25, 21));
   spinJour_->setMaxLength(3);
   spinJour_->setText(QStringLiteral("0"));
   spinJour_->setEnabled(false);
-  ToolCaption(this, "Label3", QStringLiteral("Duration :"), QPoint(10, 92));
-  editDuree_ = ToolField(this, "editDuree", QStringLiteral("Duration"), QRect(58, 88, 55, 21));
+  ToolCaption(this, "Label3", tr("Duration :"), QPoint(10, 92));
+  editDuree_ = ToolField(this, "editDuree", tr("Duration"), QRect(58, 88, 55, 21));
   editDuree_->setReadOnly(true);
   editDuree_->setEnabled(false);
 
-  bitCalculer_ = new GlyphButton(
-      this, "bitCalculer", Glyph::Calculate,
-      QStringLiteral("Calculate the duration between 'Sart' and 'End' hours"), QPoint(132, 4));
+  bitCalculer_ =
+      new GlyphButton(this, "bitCalculer", Glyph::Calculate,
+                      tr("Calculate the duration between 'Sart' and 'End' hours"), QPoint(132, 4));
   bitEnvoyer_ = new GlyphButton(this, "bitEnvoyer", Glyph::Send,
-                                QStringLiteral("Send the result to calculator"), QPoint(132, 30));
-  bitEffacer_ = new GlyphButton(this, "bitEffacer", Glyph::Clear, QStringLiteral("Clear all"),
-                                QPoint(132, 56));
-  bitFermer_ = new GlyphButton(this, "bitFermer", Glyph::Close, QStringLiteral("Close the dialog"),
-                               QPoint(132, 95));
+                                tr("Send the result to calculator"), QPoint(132, 30));
+  bitEffacer_ = new GlyphButton(this, "bitEffacer", Glyph::Clear, tr("Clear all"), QPoint(132, 56));
+  bitFermer_ =
+      new GlyphButton(this, "bitFermer", Glyph::Close, tr("Close the dialog"), QPoint(132, 95));
   for (GlyphButton* button : {bitCalculer_, bitEnvoyer_, bitEffacer_}) button->setEnabled(false);
 
   setTabOrder(editDebut_, editFin_);

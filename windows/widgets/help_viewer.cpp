@@ -17,10 +17,10 @@ namespace tarvenock {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Tarvenock Help"));
-  setAccessibleName(QStringLiteral("Tarvenock help"));
+  setWindowTitle(tr("Tarvenock Help"));
+  setAccessibleName(tr("Tarvenock help"));
   browser_->setObjectName(QStringLiteral("HelpText"));
-  browser_->setAccessibleName(QStringLiteral("Help text"));
+  browser_->setAccessibleName(tr("Help text"));
   browser_->setOpenExternalLinks(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -65,11 +65,13 @@ void HelpViewer::ShowFile(const QString& path) {
     if (missing_) {
       browser_->clear();
       browser_->setHtml(
-          QStringLiteral("<h3>Help is not available</h3><p>The help file <b>%1</b> cannot be "
-                         "found.</p>")
+          tr("<h3>Help is not available</h3><p>The help file <b>%1</b> cannot be found.</p>")
               .arg(path.toHtmlEscaped()));
     } else {
-      const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+      // A file built into the program (":/...") is read through its qrc: address.
+      const QUrl url = path.startsWith(QLatin1String(":/"))
+                           ? QUrl(QStringLiteral("qrc") + path)
+                           : QUrl::fromLocalFile(info.absoluteFilePath());
       if (browser_->source() == url) {
         browser_->reload();
       } else {

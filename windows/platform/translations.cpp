@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/platform/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+namespace tarvenock {
+namespace {
+
+// Where the build embeds the program's .qm files (windows/CMakeLists.txt), named tarvenock_xx.qm.
+const QString kOwnFolder = QStringLiteral(":/tarvenock/i18n");
+const QString kOwnPrefix = QStringLiteral("tarvenock_");
+
+struct Installed {
+  QString language;
+  std::unique_ptr<QTranslator> own;
+  std::unique_ptr<QTranslator> qt;
+};
+
+Installed& Current() {
+  static Installed installed;
+  return installed;
+}
+
+void Remove(std::unique_ptr<QTranslator>& translator) {
+  if (translator) QCoreApplication::removeTranslator(translator.get());
+  translator.reset();
+}
+
+}  // namespace
+
+QString ChosenTranslation(const QStringList& uiLanguages, const QStringList& available) {
+  for (const QString& name : uiLanguages) {
+    const QLocale locale(name);
+    // The source texts are English; C and POSIX ask for no translation.
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English) return {};
+    const QString code = QLocale::languageToCode(locale.language());
+    if (available.contains(code)) return code;
+  }
+  return {};
+}
+
+QStringList AvailableTranslations() {
+  QStringList codes;
+  const QStringList files =
+      QDir(kOwnFolder).entryList({kOwnPrefix + QStringLiteral("*.qm")}, QDir::Files);
+  for (const QString& file : files) {
+    codes.append(file.mid(kOwnPrefix.size(), file.size() - kOwnPrefix.size() - 3));
+  }
+  return codes;
+}
+
+QString InstallTranslations() {
+  UseTranslation(ChosenTranslation(QLocale::system().uiLanguages(), AvailableTranslations()));
+  return TranslationLanguage();
+}
+
+QString TranslationLanguage() { return Current().language; }
+
+void UseTranslation(const QString& language) {
+  Installed& installed = Current();
+  Remove(installed.own);
+  Remove(installed.qt);
+  installed.language.clear();
+  if (language.isEmpty()) return;
+  auto own = std::make_unique<QTranslator>();
+  if (!own->load(kOwnPrefix + language, kOwnFolder)) return;
+  QCoreApplication::installTranslator(own.get());
+  installed.own = std::move(own);
+  installed.language = language;
+  // Qt's own texts (the standard buttons, the file, colour, font and print preview dialogs), from
+  // the system's Qt translations where they are installed.
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + language,
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    installed.qt = std::move(qt);
+  }
+}
+
+}  // namespace tarvenock
