@@ -33,7 +33,7 @@
     </message>
     <message>
         <source> Start again !...</source>
-        <translation> Recommencez !...</translation>
+        <translation> Recommencez&#xa0;!...</translation>
     </message>
     <message>
         <source> On</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Save this base time ?</source>
-        <translation>Enregistrer cet horaire de base ?</translation>
+        <translation>Enregistrer cet horaire de base&#xa0;?</translation>
     </message>
     <message>
         <source>Delete this base time ?</source>
-        <translation>Supprimer cet horaire de base ?</translation>
+        <translation>Supprimer cet horaire de base&#xa0;?</translation>
     </message>
     <message>
         <source>The droplist must have<byte value="xd"/>
@@ -63,7 +63,7 @@ of your purcent operation<byte value="xd"/>
 before any other operation !!!</source>
         <translation>Vous devez demander le résultat<byte value="xd"/>
 de votre calcul de pourcentage<byte value="xd"/>
-avant toute autre opération !!!</translation>
+avant toute autre opération&#xa0;!!!</translation>
     </message>
     <message>
         <source>Invalid data for that operation...</source>
@@ -83,21 +83,21 @@ avec un pourcentage...</translation>
         <source>You must enter an hour<byte value="xd"/>
 between 0h00 and 23h59 !!</source>
         <translation>Vous devez saisir une heure<byte value="xd"/>
-entre 0h00 et 23h59 !!</translation>
+entre 0h00 et 23h59&#xa0;!!</translation>
     </message>
     <message>
         <source>Full or readonly drive :<byte value="xd"/>
 can&apos;t save your settings.</source>
-        <translation>Disque plein ou en lecture seule :<byte value="xd"/>
+        <translation>Disque plein ou en lecture seule&#xa0;:<byte value="xd"/>
 impossible d’enregistrer vos préférences.</translation>
     </message>
     <message>
         <source>Save your settings ?</source>
-        <translation>Enregistrer vos préférences ?</translation>
+        <translation>Enregistrer vos préférences&#xa0;?</translation>
     </message>
     <message>
         <source>First you have to tape a data to convert !</source>
-        <translation>Vous devez d’abord taper une valeur à convertir !</translation>
+        <translation>Vous devez d’abord taper une valeur à convertir&#xa0;!</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -114,13 +114,13 @@ impossible d’enregistrer vos préférences.</translation>
     <message>
         <source>The character &apos;%1&apos; can&apos;t be used<byte value="xd"/>
 to enter valid hours or numbers.</source>
-        <translation>Le caractère « %1 » ne peut pas servir<byte value="xd"/>
+        <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas servir<byte value="xd"/>
 à saisir des heures ou des nombres.</translation>
     </message>
     <message>
         <source>Can&apos;t save the tape in %1 :<byte value="xd"/>
 %2.</source>
-        <translation>Impossible d’enregistrer la bande dans %1 :<byte value="xd"/>
+        <translation>Impossible d’enregistrer la bande dans %1&#xa0;:<byte value="xd"/>
 %2.</translation>
     </message>
 </context>
@@ -219,15 +219,15 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Product : Tarvenock</source>
-        <translation>Produit : Tarvenock</translation>
+        <translation>Produit&#xa0;: Tarvenock</translation>
     </message>
     <message>
         <source>Version : 2.0</source>
-        <translation>Version : 2.0</translation>
+        <translation>Version&#xa0;: 2.0</translation>
     </message>
     <message>
         <source>Executable : </source>
-        <translation>Exécutable : </translation>
+        <translation>Exécutable&#xa0;: </translation>
     </message>
     <message>
         <source>Written by the Tarvenock developers for everyone who counts hours.</source>
@@ -290,7 +290,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Conversions between hours &apos;xxhxx&apos; and hours &apos;xx,xx&apos;</source>
-        <translation>Conversions entre heures « xxhxx » et heures « xx,xx »</translation>
+        <translation>Conversions entre heures «&#xa0;xxhxx&#xa0;» et heures «&#xa0;xx,xx&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Durations...</source>
@@ -326,7 +326,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Gap : </source>
-        <translation>Écart : </translation>
+        <translation>Écart&#xa0;: </translation>
     </message>
     <message>
         <source>Gap to the base time</source>
@@ -402,7 +402,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>%1, last %2</source>
-        <translation>%1, dernière : %2</translation>
+        <translation>%1, dernière&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Convert :</source>
-        <translation>Convertir :</translation>
+        <translation>Convertir&#xa0;:</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -421,7 +421,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Result :</source>
-        <translation>Résultat :</translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Result</source>
@@ -452,11 +452,11 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Start : </source>
-        <translation>Début : </translation>
+        <translation>Début&#xa0;: </translation>
     </message>
     <message>
         <source>End :</source>
-        <translation>Fin :</translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -468,7 +468,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Ending day :</source>
-        <translation>Jour de fin :</translation>
+        <translation>Jour de fin&#xa0;:</translation>
     </message>
     <message>
         <source>D+</source>
@@ -480,7 +480,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Duration :</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -488,7 +488,7 @@ to enter valid hours or numbers.</source>
     </message>
     <message>
         <source>Calculate the duration between &apos;Sart&apos; and &apos;End&apos; hours</source>
-        <translation>Calculer la durée entre les heures « Début » et « Fin »</translation>
+        <translation>Calculer la durée entre les heures «&#xa0;Début&#xa0;» et «&#xa0;Fin&#xa0;»</translation>
     </message>
     <message>
         <source>Send the result to calculator</source>
