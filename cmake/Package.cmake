@@ -22,10 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not tell: the windows' Arial is Liberation Sans, and a Wayland session
-# without XWayland needs Qt's Wayland platform.
+# What the libraries do not tell: the windows' Arial is Liberation Sans, a Wayland session
+# without XWayland needs Qt's Wayland platform, and Qt's own dialogs and buttons speak the
+# program's languages with Qt's translations (the program's own are built into it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarvenock adds and subtracts durations such as 7h30 and plain numbers on a\n"
     "calculating tape, and shows the running subtotal with its gap to a weekly base\n"
