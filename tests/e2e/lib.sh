@@ -10,6 +10,7 @@
 #   source lib.sh
 #   e2e_setup BIN_DIR OUTPUT_DIR MODE     work copy in $E2E_WORK, output in $E2E_OUT
 #   e2e_settings "[Position]..."          the settings file the program starts with
+#   e2e_french                            the program in French, under a French locale
 #   e2e_in_display DRIVE_SCRIPT           runs the drive script in a virtual X server of its own
 #   expect_key SECTION KEY VALUE          checks the settings file
 # Drive script: source lib.sh, then start_program, wait_for, windows_named, frame_corner, ...
@@ -54,6 +55,10 @@ e2e_setup() {
   export HOME="$E2E_WORK/home"
   mkdir -p "$HOME"
   export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller's environment says
+  # The program's source texts and the C locale's numbers, whatever the caller's language
+  # (e2e_french asks for French).
+  unset LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC LC_TIME LC_CTYPE
+  export LANG=C.UTF-8
   # The windows are read back through the accessibility bus, as a screen reader reads them.
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -76,6 +81,20 @@ e2e_finish() {
 }
 
 e2e_settings() { printf '%s\n' "$1" >"$E2E_WORK/Quorvane.ini"; }
+
+# The program in French (LANGUAGE) under the French locale (LANG: the decimal comma, the dates).
+# Where the system has no French locale, the test builds one of its own from the C library's
+# definition (package locales) and points the C library at it; Qt reads LANG either way.
+e2e_french() {
+  export LANGUAGE=fr LANG=fr_FR.UTF-8
+  if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+    command -v localedef >/dev/null || fail "missing tool: localedef (see scripts/packages.txt)"
+    mkdir -p "$E2E_WORK/locale"
+    localedef -i fr_FR -f UTF-8 "$E2E_WORK/locale/fr_FR.UTF-8" >/dev/null 2>&1 || true
+    [[ -d "$E2E_WORK/locale/fr_FR.UTF-8" ]] || fail "could not build the French locale"
+    export LOCPATH="$E2E_WORK/locale"
+  fi
+}
 
 # Runs DRIVE_SCRIPT in a fresh virtual X server of its own, under openbox in that mode, with a
 # private session bus (and the accessibility bus it starts on demand). The server, the window
