@@ -14,6 +14,7 @@
 #include "tape/base_times.h"
 #include "tape/keystroke_filters.h"
 #include "tape/tape_engine.h"
+#include "tape/tape_export.h"
 #include "tape/tape_file.h"
 #include "tests/windows/window_fixture.h"
 #include "windows/adapters/shown_text.h"
@@ -103,6 +104,22 @@ class TranslationTest : public QObject {
     for (const std::string& error : errors) {
       QCOMPARE(ShownText(error + "."), ToQString(error + "."));
     }
+  }
+
+  // The printout's own lines in French, the tape's as they stand.
+  void printoutInFrench() {
+    UseTranslation("fr");
+    const std::vector<PrintoutLine> lines =
+        ShownPrintout(PrintoutLines("jeudi 24 décembre 2026", {"7h30", "+1h45", "Subtotal: 9h15"},
+                                    "9h15", TapeGap{"35h00", "-25h45", false}));
+    QStringList shown;
+    for (const PrintoutLine& line : lines) shown << ToQString(line.text);
+    QCOMPARE(shown,
+             QStringList({"Relevé d’heures, jeudi 24 décembre 2026", "", "7h30", "+1h45",
+                          "Subtotal: 9h15", "", "Sous-total\u00A0: 9h15",
+                          "Horaire de base\u00A0: 35h00", "Écart\u00A0: -25h45 (non atteint)"}));
+    QCOMPARE(ShownText(GapLine(TapeGap{"35h00", "0h15", true})),
+             QString("Écart\u00A0: 0h15 (atteint)"));
   }
 
   // The statuses the engine writes and the gap switch's label, shown in French while the engine

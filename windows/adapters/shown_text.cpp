@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "tape/keystroke_filters.h"
 #include "windows/platform/qt_text.h"
 
 namespace tarvenock {
@@ -47,9 +46,17 @@ constexpr const char* kContext = "tarvenock::CoreTexts";
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "The printout is incomplete"),
 };
 
-// The texts with a part of their own in them.
-constexpr const char* kRefused = QT_TRANSLATE_NOOP(
-    "tarvenock::CoreTexts", "The character '%1' can't be used\r\nto enter valid hours or numbers.");
+// The texts with a part of their own in them, where %1 stands: the refused character, and the
+// printout's title (the date), subtotal, base time and gap.
+constexpr const char* kWithPart[] = {
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts",
+                      "The character '%1' can't be used\r\nto enter valid hours or numbers."),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Timesheet, %1"),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Subtotal: %1"),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Base time: %1"),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Gap: %1 (reached)"),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Gap: %1 (short)"),
+};
 constexpr const char* kTapeNotSaved =
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Can't save the tape in %1 :\r\n%2.");
 constexpr std::string_view kTapeNotSavedStart = "Can't save the tape in ";
@@ -63,13 +70,17 @@ QString Translated(std::string_view text) {
 }  // namespace
 
 QString ShownText(std::string_view text) {
-  if (IsRefusedCharacterMessage(text)) {
-    // The character stands between the message's two fixed parts, whatever it is.
-    const std::string sample = RefusedCharacterMessage(U'x');
-    const std::size_t start = sample.find('\'') + 1;
-    const std::size_t tail = sample.size() - start - 1;
-    const std::string_view refused = text.substr(start, text.size() - start - tail);
-    return QCoreApplication::translate(kContext, kRefused).arg(ToQString(refused));
+  for (const char* pattern : kWithPart) {
+    const std::string_view whole(pattern);
+    const std::size_t at = whole.find("%1");
+    const std::string_view before = whole.substr(0, at);
+    const std::string_view after = whole.substr(at + 2);
+    if (text.size() > before.size() + after.size() && text.starts_with(before) &&
+        text.ends_with(after)) {
+      const std::string_view part =
+          text.substr(before.size(), text.size() - before.size() - after.size());
+      return QCoreApplication::translate(kContext, pattern).arg(ToQString(part));
+    }
   }
   if (text.starts_with(kTapeNotSavedStart) && text.ends_with('.')) {
     const std::string_view rest = text.substr(kTapeNotSavedStart.size());
@@ -83,6 +94,13 @@ QString ShownText(std::string_view text) {
     }
   }
   return Translated(text);
+}
+
+std::vector<PrintoutLine> ShownPrintout(std::vector<PrintoutLine> lines) {
+  for (PrintoutLine& line : lines) {
+    if (!line.alignRight && !line.text.empty()) line.text = ToStdString(ShownText(line.text));
+  }
+  return lines;
 }
 
 }  // namespace tarvenock

@@ -7,10 +7,17 @@
 
 #include <QString>
 #include <string_view>
+#include <vector>
+
+#include "tape/printout_lines.h"
 
 namespace tarvenock {
 
 // The text in the user's language, line breaks as "\r\n" still (see ToDisplayText).
 QString ShownText(std::string_view text);
+
+// A printout's lines in the user's language: its title, subtotal, base time and gap (the tape's own
+// lines stay as they are).
+std::vector<PrintoutLine> ShownPrintout(std::vector<PrintoutLine> lines);
 
 }  // namespace tarvenock

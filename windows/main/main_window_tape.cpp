@@ -15,6 +15,7 @@
 #include "tape/tape_file.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/print_to_file.h"
+#include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_outputs.h"
 #include "windows/adapters/tape_printout.h"
 #include "windows/main/main_window.h"
@@ -62,8 +63,8 @@ void TCalculette::PrintTape1Click() {
     tapeOutputs_->PrintPreview([this](QPrinter& printer) {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
-        const std::vector<PrintoutLine> lines =
-            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), ShownTapeGap());
+        const std::vector<PrintoutLine> lines = ShownPrintout(
+            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), ShownTapeGap()));
         if (!PrintsToFile(printer)) {
           PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
           return;

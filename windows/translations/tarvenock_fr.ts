@@ -123,6 +123,26 @@ to enter valid hours or numbers.</source>
         <translation>Impossible d’enregistrer la bande dans %1&#xa0;:<byte value="xd"/>
 %2.</translation>
     </message>
+    <message>
+        <source>Timesheet, %1</source>
+        <translation>Relevé d’heures, %1</translation>
+    </message>
+    <message>
+        <source>Subtotal: %1</source>
+        <translation>Sous-total&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Base time: %1</source>
+        <translation>Horaire de base&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Gap: %1 (reached)</source>
+        <translation>Écart&#xa0;: %1 (atteint)</translation>
+    </message>
+    <message>
+        <source>Gap: %1 (short)</source>
+        <translation>Écart&#xa0;: %1 (non atteint)</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>
