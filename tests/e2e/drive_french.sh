@@ -3,7 +3,7 @@
 # Runs inside the virtual X server (see lib.sh) for french_e2e.sh: the program in French, read as a
 # screen reader reads it. The main window's captions, menus, date and status; a calculation with
 # the decimal comma; a refusal in French and a value error as it reads in every language; the gap
-# switch; the About box, the tool windows and the settings window reached by their French access
+# switch; a question with Qt's own buttons; the About box, the tool windows and the settings window reached by their French access
 # letters; the help in French; the end by the Exit button's letter.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -58,6 +58,21 @@ xdotool key --delay 40 BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 40 '5/0'
 xdotool key --delay 40 Return
 answer_message "Division flottante par zéro."
+
+# A new base time: the question comes with Qt's own buttons, in French; Enter answers Yes, and
+# leaving the box keeps the list.
+xdotool key --delay 40 Tab BackSpace
+xdotool type --delay 40 '38h00'
+wait_for "the question" window_count_is Tarvenock 2
+wait_for "the question's text" message_reads "Enregistrer cet horaire de base${nbsp}?"
+expect_shown Tarvenock "push button: Oui" "push button: Non"
+xdotool windowfocus --sync "$(other_window_named Tarvenock "$main")"
+sleep 0.3
+xdotool key Return
+wait_for "the question to close" window_count_is Tarvenock 1
+xdotool windowfocus --sync "$main"
+xdotool key --delay 40 Tab
+sleep 0.3
 
 # The gap switch's label.
 xdotool mousemove --window "$main" $((187 + 28 + 10)) $((menu_height + 221 + 28 + 7)) click 1

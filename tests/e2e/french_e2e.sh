@@ -20,4 +20,6 @@ Gauche=100
 PadVirtuel=0"
 e2e_in_display "$here/drive_french.sh"
 expect_key Formats Ecarts 0
+expect_key Reference 1 38h00
+expect_key Reference EnCours 38h00
 echo "1 passed, 0 failed"
