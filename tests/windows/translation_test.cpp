@@ -40,7 +40,8 @@ class TranslationTest : public QObject {
     QTest::newRow("French of Belgium, alone") << QStringList{"fr-BE"} << "fr";
     QTest::newRow("untranslated first") << QStringList{"de-DE", "de", "fr"} << "fr";
     QTest::newRow("English first") << QStringList{"en-GB", "fr"} << "";
-    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("C") << QStringList{"C", "fr"} << "";
+    QTest::newRow("POSIX") << QStringList{"POSIX", "fr"} << "";
     QTest::newRow("untranslated only") << QStringList{"de", "it"} << "";
     QTest::newRow("nothing") << QStringList{} << "";
   }
