@@ -80,27 +80,18 @@ gap_switch_reads() { [[ "$(a11y description Tarvenock "Affichage de l’écart")
 wait_for "the gap switch off" gap_switch_reads Non
 
 # The About box (menu "?", "À propos..."), the tool windows and the settings window.
-about="$(open_keyboard_window "À propos de Tarvenock" alt+question p)"
+open_keyboard_window "À propos de Tarvenock" alt+question p >/dev/null
 expect_shown "À propos de Tarvenock" "label: Produit${nbsp}: Tarvenock: Produit${nbsp}: Tarvenock"
 xdotool key Return
 wait_for "the About box to close" window_count_is "À propos de Tarvenock" 0
 xdotool windowfocus --sync "$main"
-conversions="$(open_keyboard_window Conversions alt+c)"
+open_keyboard_window Conversions alt+c >/dev/null
 expect_shown Conversions "label: Convertir${nbsp}:: Convertir${nbsp}:"
 xdotool windowfocus --sync "$main"
-duration="$(open_keyboard_window "Durée d’un travail" alt+u)"
-type_night_shift_fr() {
-  xdotool type --delay 40 '22h00'
-  xdotool key --delay 40 Return
-  xdotool type --delay 40 '6h00'
-  xdotool key --delay 40 Return
-  xdotool type --delay 40 '1'
-  xdotool key --delay 40 Return
-  wait_for "the duration" reads "Durée d’un travail" Durée 8h00
-}
-type_night_shift_fr
+open_keyboard_window "Durée d’un travail" alt+u >/dev/null
+type_night_shift "Durée d’un travail" Durée
 xdotool windowfocus --sync "$main"
-settings="$(open_keyboard_window Préférences alt+f p)"
+open_keyboard_window Préférences alt+f p >/dev/null
 role="$(a11y role Préférences "2 décimales")"
 [[ "$role" == "radio button" ]] || fail "'2 décimales' is announced as '$role'"
 

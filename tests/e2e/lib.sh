@@ -326,7 +326,8 @@ open_keyboard_window() {
 }
 
 # Types a night shift into the duration window that has the keyboard, 22h00 Enter 6h00 Enter 1
-# Enter, and waits for its duration, 8h00.
+# Enter, and waits for its duration, 8h00 (type_night_shift [WINDOW FIELD]: the window's title and
+# the duration field's name in another language).
 type_night_shift() {
   xdotool type --delay 40 '22h00'
   xdotool key --delay 40 Return
@@ -334,7 +335,7 @@ type_night_shift() {
   xdotool key --delay 40 Return
   xdotool type --delay 40 '1'
   xdotool key --delay 40 Return
-  wait_for "the duration" reads "Duration of a work" Duration 8h00
+  wait_for "the duration" reads "${1:-Duration of a work}" "${2:-Duration}" 8h00
 }
 
 # The entry point of e2e_in_display: a virtual X server of its own, the window manager in that
