@@ -87,7 +87,7 @@ class TranslationTest : public QObject {
     }
     QCOMPARE(ShownText(RefusedCharacterMessage(U'\u00E9')),
              QString::fromUtf8("Le caractère «\u00A0é\u00A0» ne peut pas servir\r\n"
-                               "à saisir des heures ou des nombres."));
+                               "à saisir des heures ou des nombres valides."));
     QCOMPARE(
         ShownText(TapeSaveFailedMessage("/tmp/a :\r\nb", std::string(files::kNotRegularReason))),
         QString::fromUtf8("Impossible d’enregistrer la bande dans /tmp/a :\r\nb\u00A0:\r\n"

@@ -115,7 +115,7 @@ impossible d’enregistrer vos préférences.</translation>
         <source>The character &apos;%1&apos; can&apos;t be used<byte value="xd"/>
 to enter valid hours or numbers.</source>
         <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas servir<byte value="xd"/>
-à saisir des heures ou des nombres.</translation>
+à saisir des heures ou des nombres valides.</translation>
     </message>
     <message>
         <source>Can&apos;t save the tape in %1 :<byte value="xd"/>
