@@ -7,10 +7,12 @@
 #include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
+#include "windows/platform/fonts.h"
 #include "windows/platform/qt_text.h"
 #include "windows/platform/stacking_order.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/glyph_button.h"
+#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 
@@ -18,9 +20,10 @@ TFormConv::TFormConv(const WindowContext& context)
     : ToolWindow(context, "FormConv", QStringLiteral("Conversions"), kClientSize) {
   KeepInStack(*this, StackTier::AboveProgram);
   ToolBevel(this, "Bevel1", QRect(4, 4, 105, 105));
-  ToolCaption(this, "Label1", QStringLiteral("Convert :"), QPoint(16, 12));
+  const TextLook caption{.font = ToolCaptionFont()};
+  AddTextControl(this, "Label1", QStringLiteral("Convert :"), QPoint(16, 12), caption);
   toConvert_ = ToolField(this, "ToConvert", QStringLiteral("Convert"), QRect(14, 29, 85, 21));
-  ToolCaption(this, "Label2", QStringLiteral("Result :"), QPoint(16, 60));
+  AddTextControl(this, "Label2", QStringLiteral("Result :"), QPoint(16, 60), caption);
   converti_ = ToolField(this, "Converti", QStringLiteral("Result"), QRect(14, 77, 85, 21));
   converti_->setReadOnly(true);
   converti_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
@@ -54,8 +57,7 @@ TFormConv* TFormConv::BitBtn4Click(const WindowContext& context) {
   const std::optional<std::string> lastLine = context.engine->LastLine();
   auto* window = new TFormConv(context);
   if (lastLine) window->FillFromTape(*lastLine);
-  window->PlaceBesideMainWindow(kOffset);
-  window->ShowInFront();
+  window->OpenBesideMainWindow(kOffset);
   context.display->FocusTape();
   return window;
 }
@@ -94,7 +96,7 @@ char32_t TFormConv::ToConvertKeyPress(char32_t key) {
 void TFormConv::bitConvClick() {
   if (toConvert_->text().isEmpty()) {
     dialogs().Show(DialogKind::Custom, kNothingToConvert, DialogButtons::Ok,
-                   DialogPosition::Beside(Left(), Top(), kMessageOffset, kMessageOffset));
+                   DialogPosition::Beside(Left(), Top(), kMessageOffset));
     toConvert_->setFocus();
     return;
   }

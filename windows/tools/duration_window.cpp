@@ -7,10 +7,12 @@
 #include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
+#include "windows/platform/fonts.h"
 #include "windows/platform/qt_text.h"
 #include "windows/platform/stacking_order.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/glyph_button.h"
+#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 namespace {
@@ -23,8 +25,9 @@ TFormDuree::TFormDuree(const WindowContext& context)
     : ToolWindow(context, "FormDuree", QStringLiteral("Duration of a work"), kClientSize) {
   KeepInStack(*this, StackTier::AboveProgram);
   ToolBevel(this, "Bevel1", QRect(4, 4, 119, 117));
-  ToolCaption(this, "Label1", QStringLiteral("Start : "), QPoint(13, 9));
-  ToolCaption(this, "Label2", QStringLiteral("End :"), QPoint(73, 8));
+  const TextLook caption{.font = ToolCaptionFont()};
+  AddTextControl(this, "Label1", QStringLiteral("Start : "), QPoint(13, 9), caption);
+  AddTextControl(this, "Label2", QStringLiteral("End :"), QPoint(73, 8), caption);
   editDebut_ = ToolField(this, "editDebut", QStringLiteral("Start"), QRect(13, 24, 40, 21));
   editFin_ = ToolField(this, "editFin", QStringLiteral("End"), QRect(73, 24, 40, 21));
   for (QLineEdit* field : {editDebut_, editFin_}) {
@@ -33,14 +36,14 @@ TFormDuree::TFormDuree(const WindowContext& context)
     field->setAccessibleDescription(kClockHint);
   }
   editFin_->setEnabled(false);
-  ToolCaption(this, "Label4", QStringLiteral("Ending day :"), QPoint(11, 57));
-  ToolCaption(this, "Label5", QStringLiteral("D+"), QPoint(71, 57));
+  AddTextControl(this, "Label4", QStringLiteral("Ending day :"), QPoint(11, 57), caption);
+  AddTextControl(this, "Label5", QStringLiteral("D+"), QPoint(71, 57), caption);
   spinJour_ = ToolField(this, "spinJour", QStringLiteral("Ending day, days after the start"),
                         QRect(88, 54, 25, 21));
   spinJour_->setMaxLength(3);
   spinJour_->setText(QStringLiteral("0"));
   spinJour_->setEnabled(false);
-  ToolCaption(this, "Label3", QStringLiteral("Duration :"), QPoint(10, 92));
+  AddTextControl(this, "Label3", QStringLiteral("Duration :"), QPoint(10, 92), caption);
   editDuree_ = ToolField(this, "editDuree", QStringLiteral("Duration"), QRect(58, 88, 55, 21));
   editDuree_->setReadOnly(true);
   editDuree_->setEnabled(false);
@@ -83,9 +86,8 @@ TFormDuree::TFormDuree(const WindowContext& context)
 
 TFormDuree* TFormDuree::bitBDureeClick(const WindowContext& context) {
   auto* window = new TFormDuree(context);
-  window->PlaceBesideMainWindow(kOffset);
   window->editDebut_->setFocus();
-  window->ShowInFront();
+  window->OpenBesideMainWindow(kOffset);
   context.display->FocusTape();
   return window;
 }
@@ -155,7 +157,7 @@ void TFormDuree::ClockFieldExit(QLineEdit* field) {
     return;
   }
   dialogs().Show(DialogKind::Custom, kClockTimeMessage, DialogButtons::Ok,
-                 DialogPosition::Beside(Left(), Top(), kMessageOffset.x(), kMessageOffset.y()));
+                 DialogPosition::Beside(Left(), Top(), kMessageOffset));
   SetFieldText(field, QString());
   field->setFocus();
 }

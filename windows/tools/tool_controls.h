@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The small controls the tool windows are made of: captions, frames and the input fields, which
-// have the tooltip background colour.
+// The small controls the tool windows are made of besides their captions (AddTextControl in the
+// caption font): frames and the input fields, which have the tooltip background colour.
 
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace tarvenock {
-
-QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoint place);
 
 // A sunken frame around a group of fields.
 QFrame* ToolBevel(QWidget* parent, const char* name, QRect place);

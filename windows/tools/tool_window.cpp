@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QWindow>
 
 #include "tape/keys.h"
@@ -46,14 +47,21 @@ ToolWindow::~ToolWindow() {
   qDeleteAll(watches_);
 }
 
-void ToolWindow::PlaceBesideMainWindow(QPoint offset) {
+void ToolWindow::OpenBesideMainWindow(QPoint offset) {
   PlaceFrame(*this, FrameCorner(*context_.mainWindow) + offset);
-}
-
-void ToolWindow::ShowInFront() {
   show();
   raise();
   activateWindow();
+}
+
+QPushButton* ToolWindow::AddOkButton(QRect place) {
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("bitOK"));
+  okButton_->setAccessibleName(QStringLiteral("OK"));
+  okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okButton_->setGeometry(place);
+  connect(okButton_, &QPushButton::clicked, this, &ToolWindow::Release);
+  return okButton_;
 }
 
 void ToolWindow::Release() {
@@ -134,6 +142,8 @@ void ToolWindow::FinishControls() {
     button->setDefault(false);
   }
   buttons_ = new DefaultButtons(this);
+  // A button of the OK kind is its window's default button.
+  if (okButton_ != nullptr) buttons_->SetDefault(okButton_);
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

@@ -25,6 +25,7 @@
 #include "windows/widgets/default_buttons.h"
 
 class QAbstractButton;
+class QPushButton;
 class QWindow;
 
 namespace tarvenock {
@@ -41,16 +42,18 @@ class ToolWindow : public QDialog {
   const WindowContext& context() const { return context_; }
   DefaultButtons& buttons() { return *buttons_; }
 
-  // Places the window's frame corner at the main window's frame corner plus offset, in screen
-  // pixels.
-  void PlaceBesideMainWindow(QPoint offset);
-  // Shows the window not modal, in front, as the active window.
-  void ShowInFront();
   // Hides the window and destroys it once the current event has been handled. When it had the
   // keyboard, the main window gets it.
   void Release();
 
  protected:
+  // How the commands of the main window open a new tool window, once it is made: its frame's
+  // corner at the main window's frame corner plus offset (screen pixels), then shown not modal,
+  // in front, as the active window.
+  void OpenBesideMainWindow(QPoint offset);
+  // The window's OK button, bitOK at place: a click releases the window, and FinishControls makes
+  // it the default button (Enter clicks it). Made before FinishControls.
+  QPushButton* AddOkButton(QRect place);
   // This window's message dialogs: the context's, noting that the box shown is this window's own
   // (coming back from it is not an activation), under the rule of a paste while one is typed.
   MessageDialogs& dialogs() { return pasteDialogs_; }
@@ -75,6 +78,7 @@ class ToolWindow : public QDialog {
   int Top() const;
   // Call once the controls are made: every push button loses QDialog's auto-default, and the
   // default and cancel buttons see the keys of every control before the controls' own handlers.
+  // The OK button, if any, is the default button.
   void FinishControls();
 
   // Each time the window becomes the program's active window, its first showing included; not
@@ -109,6 +113,7 @@ class ToolWindow : public QDialog {
   OwnDialogs ownDialogs_{*this};
   PasteDialogs pasteDialogs_{ownDialogs_};
   DefaultButtons* buttons_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   QList<FocusLeaveWatch*> watches_;
   QHash<QObject*, std::function<char32_t(char32_t)>> keyHandlers_;
   bool resending_ = false;
