@@ -30,7 +30,8 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 }  // namespace
 
 TFormPrefs::TFormPrefs(const WindowContext& context)
-    : ToolWindow(context, "FormPrefs", QStringLiteral("Settings"), kClientSize),
+    : ToolWindow(context, "FormPrefs", QStringLiteral("Settings"), kClientSize,
+                 StackTier::AboveOwner),
       options_(*context.settings),
       pageControl1_(new QTabWidget(this)) {
   setFont(WindowFont());

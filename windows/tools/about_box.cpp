@@ -20,7 +20,8 @@ constexpr int kTextMargin = 3;
 }  // namespace
 
 TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std::string&)> showHelp)
-    : ToolWindow(context, "AboutBox", QStringLiteral("About Tarvenock"), QSize(309, 169)),
+    : ToolWindow(context, "AboutBox", QStringLiteral("About Tarvenock"), QSize(309, 169),
+                 StackTier::AboveOwner),
       showHelp_(std::move(showHelp)),
       bitOK_(AddOkButton(QRect(220, 13, 85, 25))),
       infoVelt_(new ClickablePanel(this)) {

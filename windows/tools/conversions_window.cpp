@@ -7,23 +7,19 @@
 #include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
-#include "windows/platform/fonts.h"
 #include "windows/platform/qt_text.h"
-#include "windows/platform/stacking_order.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/glyph_button.h"
-#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 
 TFormConv::TFormConv(const WindowContext& context)
-    : ToolWindow(context, "FormConv", QStringLiteral("Conversions"), kClientSize) {
-  KeepInStack(*this, StackTier::AboveProgram);
+    : ToolWindow(context, "FormConv", QStringLiteral("Conversions"), kClientSize,
+                 StackTier::AboveProgram) {
   ToolBevel(this, "Bevel1", QRect(4, 4, 105, 105));
-  const TextLook caption{.font = ToolCaptionFont()};
-  AddTextControl(this, "Label1", QStringLiteral("Convert :"), QPoint(16, 12), caption);
+  AddTextControl(this, "Label1", QStringLiteral("Convert :"), QPoint(16, 12), ToolCaptionLook());
   toConvert_ = ToolField(this, "ToConvert", QStringLiteral("Convert"), QRect(14, 29, 85, 21));
-  AddTextControl(this, "Label2", QStringLiteral("Result :"), QPoint(16, 60), caption);
+  AddTextControl(this, "Label2", QStringLiteral("Result :"), QPoint(16, 60), ToolCaptionLook());
   converti_ = ToolField(this, "Converti", QStringLiteral("Result"), QRect(14, 77, 85, 21));
   converti_->setReadOnly(true);
   converti_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop

@@ -7,12 +7,9 @@
 #include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
-#include "windows/platform/fonts.h"
 #include "windows/platform/qt_text.h"
-#include "windows/platform/stacking_order.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/glyph_button.h"
-#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 namespace {
@@ -22,12 +19,11 @@ const QString kClockHint = QStringLiteral("Enter a '24-hours' format hours and m
 }  // namespace
 
 TFormDuree::TFormDuree(const WindowContext& context)
-    : ToolWindow(context, "FormDuree", QStringLiteral("Duration of a work"), kClientSize) {
-  KeepInStack(*this, StackTier::AboveProgram);
+    : ToolWindow(context, "FormDuree", QStringLiteral("Duration of a work"), kClientSize,
+                 StackTier::AboveProgram) {
   ToolBevel(this, "Bevel1", QRect(4, 4, 119, 117));
-  const TextLook caption{.font = ToolCaptionFont()};
-  AddTextControl(this, "Label1", QStringLiteral("Start : "), QPoint(13, 9), caption);
-  AddTextControl(this, "Label2", QStringLiteral("End :"), QPoint(73, 8), caption);
+  AddTextControl(this, "Label1", QStringLiteral("Start : "), QPoint(13, 9), ToolCaptionLook());
+  AddTextControl(this, "Label2", QStringLiteral("End :"), QPoint(73, 8), ToolCaptionLook());
   editDebut_ = ToolField(this, "editDebut", QStringLiteral("Start"), QRect(13, 24, 40, 21));
   editFin_ = ToolField(this, "editFin", QStringLiteral("End"), QRect(73, 24, 40, 21));
   for (QLineEdit* field : {editDebut_, editFin_}) {
@@ -36,14 +32,14 @@ TFormDuree::TFormDuree(const WindowContext& context)
     field->setAccessibleDescription(kClockHint);
   }
   editFin_->setEnabled(false);
-  AddTextControl(this, "Label4", QStringLiteral("Ending day :"), QPoint(11, 57), caption);
-  AddTextControl(this, "Label5", QStringLiteral("D+"), QPoint(71, 57), caption);
+  AddTextControl(this, "Label4", QStringLiteral("Ending day :"), QPoint(11, 57), ToolCaptionLook());
+  AddTextControl(this, "Label5", QStringLiteral("D+"), QPoint(71, 57), ToolCaptionLook());
   spinJour_ = ToolField(this, "spinJour", QStringLiteral("Ending day, days after the start"),
                         QRect(88, 54, 25, 21));
   spinJour_->setMaxLength(3);
   spinJour_->setText(QStringLiteral("0"));
   spinJour_->setEnabled(false);
-  AddTextControl(this, "Label3", QStringLiteral("Duration :"), QPoint(10, 92), caption);
+  AddTextControl(this, "Label3", QStringLiteral("Duration :"), QPoint(10, 92), ToolCaptionLook());
   editDuree_ = ToolField(this, "editDuree", QStringLiteral("Duration"), QRect(58, 88, 55, 21));
   editDuree_->setReadOnly(true);
   editDuree_->setEnabled(false);

@@ -13,7 +13,6 @@
 #include "tape/keystroke_filters.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/program_icon.h"
-#include "windows/platform/stacking_order.h"
 #include "windows/platform/window_place.h"
 #include "windows/widgets/filtered_field.h"
 #include "windows/widgets/focus_leave.h"
@@ -22,7 +21,7 @@
 namespace tarvenock {
 
 ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, const QString& caption,
-                       QSize clientSize)
+                       QSize clientSize, StackTier tier)
     : QDialog(context.mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
@@ -35,7 +34,7 @@ ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, con
   setModal(false);
   setSizeGripEnabled(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  KeepInStack(*this, StackTier::AboveOwner);
+  KeepInStack(*this, tier);
   focusWindowWatch_ =
       connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolWindow::FocusWindowChanged);
 }

@@ -3,10 +3,11 @@
 
 // The base of the windows that a command of the main window creates anew at every use (the
 // conversions, duration and settings windows, the About box): owned by the main window and kept
-// in front of it (a transient window, and KeepInStack; not one on top of every program), a fixed
-// client size, the program icon, a place at an offset from the main window's frame corner, default
-// and cancel buttons, and the error guard. Not modal. Closing it with its close box runs FormClose
-// and then releases it, so that opening and closing it all day leaves nothing behind.
+// in front of it (a transient window, and KeepInStack at its tier; not one on top of every
+// program), a fixed client size, the program icon, opened at an offset from the main window's
+// frame corner, an OK button, default and cancel buttons, and the error guard. Not modal. Closing
+// it with its close box runs FormClose and then releases it, so that opening and closing it all day
+// leaves nothing behind.
 //
 // QDialog's own keys are undone: Escape does not hide the window and no button is auto-default;
 // Enter and Escape do only what the window's DefaultButtons say.
@@ -21,6 +22,7 @@
 #include "windows/adapters/dialog_owner.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
+#include "windows/platform/stacking_order.h"
 #include "windows/tools/window_context.h"
 #include "windows/widgets/default_buttons.h"
 
@@ -35,8 +37,9 @@ class FocusLeaveWatch;
 class ToolWindow : public QDialog {
   Q_OBJECT
  public:
+  // tier: where the window stays in the program's stacking order (KeepInStack).
   ToolWindow(const WindowContext& context, const char* objectName, const QString& caption,
-             QSize clientSize);
+             QSize clientSize, StackTier tier);
   ~ToolWindow() override;
 
   const WindowContext& context() const { return context_; }
