@@ -42,6 +42,12 @@ inline constexpr int kDialogCancel = 2;
 inline constexpr int kDialogYes = 6;
 inline constexpr int kDialogNo = 7;
 
+// A dialog's top-left corner as an offset from the frame corner of the window it speaks for.
+struct DialogOffset {
+  int dx = 0;
+  int dy = 0;
+};
+
 // Where the dialog's top-left corner goes; an axis without a value keeps the platform's default
 // (centred on the screen).
 struct DialogPosition {
@@ -55,6 +61,9 @@ struct DialogPosition {
       return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
     };
     return {clamped(static_cast<long long>(left) + dx), clamped(static_cast<long long>(top) + dy)};
+  }
+  static DialogPosition Beside(int left, int top, DialogOffset offset) {
+    return Beside(left, top, offset.dx, offset.dy);
   }
   // The corner of a window: an edge at a negative coordinate keeps the default along that axis.
   static DialogPosition AtWindowCorner(int left, int top) {

@@ -105,13 +105,16 @@ int CentredPosition(int screenSize, int windowSize) {
   return static_cast<int>(difference / 2);
 }
 
+// The message of a failed save of the window's position, from the main window's frame corner.
+constexpr DialogOffset kPositionCantSaveOffset{35, 43};
+
 void SaveWindowPosition(const Settings& settings, int top, int left, MessageDialogs& dialogs) {
   try {
     Write(settings, kHaut, top);
     Write(settings, kGauche, left);
   } catch (const WriteError&) {
     dialogs.Show(DialogKind::Information, kCantSaveMessage, DialogButtons::Ok,
-                 DialogPosition::Beside(left, top, 35, 43));
+                 DialogPosition::Beside(left, top, kPositionCantSaveOffset));
   }
 }
 

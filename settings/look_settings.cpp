@@ -6,8 +6,11 @@
 
 namespace tarvenock {
 
+// The settings window's messages, from the place of the newest settings window.
+constexpr DialogOffset kSettingsDialogOffset{5, 25};
+
 DialogPosition SettingsDialogPosition(int placeLeft, int placeTop) {
-  return DialogPosition::Beside(placeLeft, placeTop, 5, 25);
+  return DialogPosition::Beside(placeLeft, placeTop, kSettingsDialogOffset);
 }
 
 void WriteDefaultTapeFont(const Settings& settings) {

@@ -18,9 +18,14 @@ char32_t FoldCase(char32_t c) {
   return c;
 }
 
+// The base-time box's questions, and its refusal to lose its last entry, from the main window's
+// frame corner.
+constexpr DialogOffset kBaseTimeQuestionOffset{65, 140};
+constexpr DialogOffset kLastBaseTimeOffset{80, 140};
+
 void ShowCantSave(MessageDialogs& dialogs, WindowCorner window) {
   dialogs.Show(DialogKind::Information, layout::kCantSaveMessage, DialogButtons::Ok,
-               DialogPosition::Beside(window.left, window.top, 60, 43));
+               DialogPosition::Beside(window.left, window.top, kCantSaveOffset));
 }
 
 }  // namespace
@@ -88,8 +93,9 @@ bool AsksToSaveBaseTime(std::string_view text, bool entrySelected) {
 void BaseTimes::HeureRefChange(WindowCorner window) {
   const std::string text = box_.Text();
   if (!AsksToSaveBaseTime(text, box_.SelectedEntry().has_value())) return;
-  const int answer = dialogs_.Show(DialogKind::Custom, kSaveBaseTimeQuestion, DialogButtons::YesNo,
-                                   DialogPosition::Beside(window.left, window.top, 65, 140));
+  const int answer =
+      dialogs_.Show(DialogKind::Custom, kSaveBaseTimeQuestion, DialogButtons::YesNo,
+                    DialogPosition::Beside(window.left, window.top, kBaseTimeQuestionOffset));
   if (answer == kDialogYes) Add(text);
 }
 
@@ -107,12 +113,12 @@ bool BaseTimes::HeureRefKeyDown(int keyCode, WindowCorner window) {
   if (keyCode != kDeleteKeyCode) return true;
   if (list_.size() == 1) {
     dialogs_.Show(DialogKind::Custom, kLastBaseTimeMessage, DialogButtons::Ok,
-                  DialogPosition::Beside(window.left, window.top, 80, 140));
+                  DialogPosition::Beside(window.left, window.top, kLastBaseTimeOffset));
     return true;
   }
   const int answer =
       dialogs_.Show(DialogKind::Custom, kDeleteBaseTimeQuestion, DialogButtons::YesNo,
-                    DialogPosition::Beside(window.left, window.top, 65, 140));
+                    DialogPosition::Beside(window.left, window.top, kBaseTimeQuestionOffset));
   if (answer != kDialogYes) return true;
   if (selected && *selected >= 0 && *selected < list_.size()) {
     list_.Remove(*selected);

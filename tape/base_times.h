@@ -45,6 +45,10 @@ struct WindowCorner {
   int top = 0;
 };
 
+// Where the main window's messages of a failed save go, from its frame corner: the gap switch's
+// and the base-time list's failed writes, and the tape's own failed save.
+inline constexpr DialogOffset kCantSaveOffset{60, 43};
+
 // The order of the list: case-insensitive (letters compared as lower case), then code points.
 bool BaseTimeLess(std::string_view a, std::string_view b);
 

@@ -32,12 +32,6 @@ QPoint CentredOnScreen(const QWidget& window) {
                 layout::CentredPosition(screen.height(), outer.height()));
 }
 
-void Trigger(QWidget* owner, const char* action) {
-  QAction* item = owner->findChild<QAction*>(QString::fromLatin1(action));
-  QVERIFY(item != nullptr);
-  item->trigger();
-}
-
 }  // namespace
 
 class LifecycleTest : public QObject {
@@ -165,7 +159,8 @@ class LifecycleTest : public QObject {
   }
 
   void exitCommandsSaveNothing() {
-    for (const char* path : {"Quitter1", "Quitter2", "Alt+F4"}) {
+    // The File menu's Exit, the popup menu's and the shortcut.
+    for (const char* path : {"Outils1", "PopupMenu1", "Alt+F4"}) {
       WindowFixture fixture;
       fixture.Open();
       QSignalSpy terminate(fixture.window.get(), &TCalculette::terminateRequested);
@@ -173,7 +168,7 @@ class LifecycleTest : public QObject {
       if (QByteArray(path) == "Alt+F4") {
         QTest::keyClick(fixture.Tape(), Qt::Key_F4, Qt::AltModifier);
       } else {
-        Trigger(fixture.window.get(), path);
+        fixture.MenuItem(path, "&Exit")->trigger();
       }
       QCOMPARE(terminate.count(), 1);
       QVERIFY2(fixture.window->isVisible(), path);  // the closing handler did not run

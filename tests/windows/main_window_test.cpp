@@ -156,7 +156,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->TapeLines(), QStringList({"5,00", "÷2,00", "= –––––––", "2,50"}));
   }
 
-  void clearAllByDoubleClickButtonAndPopup() {
+  void clearCommandsFromEveryPlace() {
     f->Open();
     QTest::keyClicks(f->Tape(), "7h30+1h45");
     QTest::keyClick(f->Tape(), Qt::Key_Return);
@@ -181,6 +181,12 @@ class MainWindowTest : public QObject {
       if (action->objectName() == "Rduire2") action->trigger();
     }
     QCOMPARE(f->Tape()->toPlainText(), QString());
+
+    // Clear last from its button, as from the popup menu.
+    QTest::keyClicks(f->Tape(), "7h30+1h00");
+    QTest::mouseClick(f->Control<QPushButton>("BitBtnAnnuler"), Qt::LeftButton);
+    QCOMPARE(f->TapeLines(), QStringList({"7h30", ""}));
+    QCOMPARE(f->Status(), QString(" Adding..."));
   }
 
   void mouseOverTheTapeGivesItTheFocus() {
@@ -314,7 +320,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     QCOMPARE(f->window->findChild<QAction*>("Aide1")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(f->window->findChild<QAction*>("Prfrences1")->isEnabled());
-    QVERIFY(f->window->findChild<QAction*>("Rduire3")->isEnabled());
+    QVERIFY(f->MenuItem("PopupMenu1", "&Settings...")->isEnabled());
     QCOMPARE(f->window->findChild<QAction*>("APropos1")->text(), QString("&About..."));
     // The date stands at the right of the bar.
     auto* date = qobject_cast<QLabel*>(bar->cornerWidget(Qt::TopRightCorner));

@@ -77,13 +77,13 @@ class SettingsWindowFixture {
     return window;
   }
 
-  // Runs a menu item of the main window (Prfrences1 in the File menu, Rduire3 in the popup menu)
-  // and returns the settings window it opened, once it is active.
-  TFormPrefs* OpenSettings(const char* item = "Prfrences1") {
+  // Runs the Settings item of a menu of the main window (the File menu Outils1, the popup menu
+  // PopupMenu1) and returns the settings window it opened, once it is active.
+  TFormPrefs* OpenSettings(const char* menu = "Outils1") {
     const auto before = main.window->findChildren<TFormPrefs*>().size();
-    main.Control<QAction>(item)->trigger();
+    main.MenuItem(menu, QStringLiteral("&Settings..."))->trigger();
     const QList<TFormPrefs*> windows = main.window->findChildren<TFormPrefs*>();
-    if (windows.size() != before + 1) qFatal("no new settings window after %s", item);
+    if (windows.size() != before + 1) qFatal("no new settings window from %s", menu);
     WaitUntilActive(windows.back());
     return windows.back();
   }

@@ -132,9 +132,9 @@ class SettingsWindowTest : public QObject {
   void bothItemsOpenANewWindowAndTheDialogPlaceFollowsTheLastOne() {
     f->Open();
     f->main.window->move(100, 80);
-    TFormPrefs* first = f->OpenSettings("Prfrences1");
+    TFormPrefs* first = f->OpenSettings("Outils1");
     f->main.window->move(300, 200);
-    TFormPrefs* second = f->OpenSettings("Rduire3");
+    TFormPrefs* second = f->OpenSettings("PopupMenu1");
     QVERIFY(first != second);
     QVERIFY(first->isVisible() && second->isVisible());
     second->move(500, 500);  // moving a window does not move its messages

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -62,6 +63,15 @@ class WindowFixture {
     T* control = window->findChild<T*>(QString::fromLatin1(name));
     if (control == nullptr) qFatal("no control %s", name);
     return control;
+  }
+  // The item of one of the window's menus (the File menu Outils1, the popup menu PopupMenu1) that
+  // shows that caption.
+  QAction* MenuItem(const char* menu, const QString& caption) const {
+    for (QAction* item : Control<QMenu>(menu)->actions()) {
+      if (item->text() == caption) return item;
+    }
+    qFatal("no item %s in %s", qPrintable(caption), menu);
+    return nullptr;
   }
   TapeEdit* Tape() const { return Control<TapeEdit>("Donnees"); }
   BaseTimeCombo* BaseTimeBox() const { return Control<BaseTimeCombo>("HeureRef"); }

@@ -33,6 +33,7 @@
 #include "windows/widgets/focus_leave.h"
 #include "windows/widgets/help_viewer.h"
 #include "windows/widgets/tape_edit.h"
+#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 namespace {
@@ -50,16 +51,8 @@ QFrame* BoxPanel(QWidget* parent, const char* name, const QString& spokenName, Q
   return panel;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint place,
-                bool bold = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setAccessibleName(text.trimmed());
-  if (bold) label->setFont(ArialFont(11, true));
-  label->move(place);
-  label->adjustSize();
-  return label;
-}
+// The bold captions of the subtotal and gap boxes.
+QFont BoxCaptionFont() { return ArialFont(11, true); }
 
 // Plain buttons: the glyphs would cost the start the loading of the style's pictures.
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& text,
@@ -73,6 +66,14 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& tex
   button->setGeometry(5, top, 115, 28);
   button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   button->setAutoDefault(false);
+  return button;
+}
+
+// A button of a command that the popup menu has too: the command's caption, and a click runs it.
+QPushButton* CommandButton(QWidget* parent, const char* name, QAction* command, const QString& hint,
+                           int top, bool tabStop) {
+  QPushButton* button = CommandButton(parent, name, command->text(), hint, top, tabStop);
+  QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
   return button;
 }
 
@@ -91,6 +92,7 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
   setAccessibleName(QStringLiteral("Tarvenock"));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
+  BuildActions();
   BuildControls();
   BuildMenus();
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
@@ -176,7 +178,8 @@ void TCalculette::BuildControls() {
   SetStatus(" Ready...");
 
   panel2_ = BoxPanel(central, "Panel2", tr("Subtotal box"), QRect(187, 5, 130, 50));
-  label12_ = Caption(panel2_, "Label12", tr("Current subtotal"), QPoint(6, 5), true);
+  label12_ = AddTextControl(panel2_, "Label12", tr("Current subtotal"), QPoint(6, 5),
+                            {.font = BoxCaptionFont()});
   sousTotal_ = new QLabel(panel2_);
   sousTotal_->setObjectName(QStringLiteral("sousTotal"));
   sousTotal_->setAccessibleName(tr("Current subtotal"));
@@ -186,9 +189,9 @@ void TCalculette::BuildControls() {
 
   panel3_ = BoxPanel(central, "Panel3", tr("Commands"), QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);
-  bitBtnClear_ = CommandButton(panel3_, "BitBtnClear", tr("&Clear all"),
-                               tr("Clear the calculating area"), 7, false);
-  bitBtnAnnuler_ = CommandButton(panel3_, "BitBtnAnnuler", tr("Cle&ar last"),
+  bitBtnClear_ =
+      CommandButton(panel3_, "BitBtnClear", clearAll_, tr("Clear the calculating area"), 7, false);
+  bitBtnAnnuler_ = CommandButton(panel3_, "BitBtnAnnuler", clearLast_,
                                  tr("Clear the last operation"), 35, false);
   bitBtnConv_ = CommandButton(panel3_, "BitBtnConv", tr("Con&versions..."),
                               tr("Conversions between hours 'xxhxx' and hours 'xx,xx'"), 63, false);
@@ -202,8 +205,6 @@ void TCalculette::BuildControls() {
   setTabOrder(heureRef_, bitBDuree_);
   setTabOrder(bitBDuree_, bitBtnClose_);
 
-  connect(bitBtnClear_, &QPushButton::clicked, this, &TCalculette::BitBtn3Click);
-  connect(bitBtnAnnuler_, &QPushButton::clicked, this, &TCalculette::BitBtn2Click);
   connect(bitBtnConv_, &QPushButton::clicked, this, &TCalculette::BitBtn4Click);
   connect(bitBDuree_, &QPushButton::clicked, this, &TCalculette::bitBDureeClick);
   // A button of the close kind closes its window, which runs FormClose.
@@ -219,7 +220,8 @@ void TCalculette::BuildControls() {
 
 void TCalculette::BuildGapBox(QWidget* central) {
   panel4_ = BoxPanel(central, "Panel4", tr("Gap box"), QRect(187, 221, 130, 131));
-  label9_ = Caption(panel4_, "Label9", tr("Gap management"), QPoint(5, 5), true);
+  label9_ = AddTextControl(panel4_, "Label9", tr("Gap management"), QPoint(5, 5),
+                           {.font = BoxCaptionFont()});
 
   ecartOnOff_ = new QCheckBox(panel4_);
   ecartOnOff_->setObjectName(QStringLiteral("EcartON_OFF"));
@@ -244,13 +246,10 @@ void TCalculette::BuildGapBox(QWidget* central) {
   heureRef_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
   heureRef_->lineEdit()->setAccessibleName(heureRef_->accessibleName());
 
-  label1_ = new QLabel(tr("Base time"), panel4_);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setAccessibleName(tr("Base time"));
+  label1_ = AddTextControl(panel4_, "Label1", tr("Base time"), QRect(72, 46, 52, 30));
   label1_->setWordWrap(true);
-  label1_->setGeometry(72, 46, 52, 30);
   label1_->setBuddy(heureRef_);
-  label2_ = Caption(panel4_, "Label2", tr("Gap : "), QPoint(10, 81));
+  label2_ = AddTextControl(panel4_, "Label2", tr("Gap : "), QPoint(10, 81));
 
   ecart_ = new QLineEdit(panel4_);
   ecart_->setObjectName(QStringLiteral("Ecart"));
@@ -272,6 +271,37 @@ void TCalculette::BuildGapBox(QWidget* central) {
   heureRefLeave_ = new FocusLeaveWatch(heureRef_, [this] { HeureRefExit(); });
 }
 
+// One action per command, whichever menus and buttons run it, so that each command has one
+// caption, one handler and each shortcut one owner.
+void TCalculette::BuildActions() {
+  const auto action = [this](const char* name, const QString& caption,
+                             void (TCalculette::*handler)(), QKeySequence shortcut = {}) {
+    auto* made = new QAction(caption, this);
+    made->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+      made->setShortcut(shortcut);
+      made->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(made, &QAction::triggered, this, handler);
+    return made;
+  };
+  prfrences1_ = action("Prfrences1", tr("&Settings..."), &TCalculette::Prfrences1Click);
+  clearAll_ = action("Rduire2", tr("&Clear all"), &TCalculette::BitBtn3Click);
+  clearLast_ = action("Annuler2", tr("Cle&ar last"), &TCalculette::BitBtn2Click);
+  saveTape1_ = action("SaveTape1", tr("Sa&ve tape as..."), &TCalculette::SaveTape1Click,
+                      QKeySequence(Qt::CTRL | Qt::Key_S));
+  copyTape1_ = action("CopyTape1", tr("C&opy tape"), &TCalculette::CopyTape1Click,
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  printTape1_ = action("PrintTape1", tr("&Print tape..."), &TCalculette::PrintTape1Click,
+                       QKeySequence(Qt::CTRL | Qt::Key_P));
+  quitter1_ = action("Quitter1", tr("&Exit"), &TCalculette::Quitter1Click,
+                     QKeySequence(Qt::ALT | Qt::Key_F4));
+  // Alt+F4 belongs to the File menu's Exit; the popup menu's shows none.
+  quitter1_->setShortcutVisibleInContextMenu(false);
+  aide1_ = action("Aide1", tr("&Help..."), &TCalculette::Aide1Click, QKeySequence(Qt::Key_F1));
+  aPropos1_ = action("APropos1", tr("&About..."), &TCalculette::APropos1Click);
+}
+
 void TCalculette::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -279,25 +309,17 @@ void TCalculette::BuildMenus() {
 
   QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("Outils1"));
-  prfrences1_ = file->addAction(tr("&Settings..."));
-  prfrences1_->setObjectName(QStringLiteral("Prfrences1"));
+  file->addAction(prfrences1_);
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
-  BuildTapeActions();
   file->addActions({saveTape1_, copyTape1_, printTape1_});
   file->addSeparator()->setObjectName(QStringLiteral("NTape1"));
-  quitter1_ = file->addAction(tr("&Exit"));
-  quitter1_->setObjectName(QStringLiteral("Quitter1"));
-  quitter1_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-  quitter1_->setShortcutContext(Qt::WindowShortcut);
+  file->addAction(quitter1_);
 
   QMenu* help = bar->addMenu(tr("&?"));
   help->setObjectName(QStringLiteral("N1"));
-  aide1_ = help->addAction(tr("&Help..."));
-  aide1_->setObjectName(QStringLiteral("Aide1"));
-  aide1_->setShortcut(QKeySequence(Qt::Key_F1));
+  help->addAction(aide1_);
   help->addSeparator()->setObjectName(QStringLiteral("N2"));
-  aPropos1_ = help->addAction(tr("&About..."));
-  aPropos1_->setObjectName(QStringLiteral("APropos1"));
+  help->addAction(aPropos1_);
 
   // The date stands at the right end of the bar; it is set once, at start.
   itemDate_ = new QLabel(bar);
@@ -306,48 +328,16 @@ void TCalculette::BuildMenus() {
   itemDate_->setContentsMargins(0, 0, 6, 0);
   bar->setCornerWidget(itemDate_, Qt::TopRightCorner);
 
-  connect(prfrences1_, &QAction::triggered, this, &TCalculette::Prfrences1Click);
-  connect(quitter1_, &QAction::triggered, this, &TCalculette::Quitter1Click);
-  connect(aide1_, &QAction::triggered, this, &TCalculette::Aide1Click);
-  connect(aPropos1_, &QAction::triggered, this, &TCalculette::APropos1Click);
-
   popupMenu1_ = new QMenu(this);
   popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
   popupMenu1_->setAccessibleName(tr("Calculator commands"));
-  QAction* settings = popupMenu1_->addAction(tr("&Settings..."));
-  settings->setObjectName(QStringLiteral("Rduire3"));
+  popupMenu1_->addAction(prfrences1_);
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N6"));
-  QAction* clearAll = popupMenu1_->addAction(tr("&Clear all"));
-  clearAll->setObjectName(QStringLiteral("Rduire2"));
-  QAction* clearLast = popupMenu1_->addAction(tr("Cle&ar last"));
-  clearLast->setObjectName(QStringLiteral("Annuler2"));
+  popupMenu1_->addActions({clearAll_, clearLast_});
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N5"));
   popupMenu1_->addActions({saveTape1_, copyTape1_, printTape1_});
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("NTape2"));
-  QAction* exit = popupMenu1_->addAction(tr("&Exit"));
-  exit->setObjectName(QStringLiteral("Quitter2"));
-  connect(settings, &QAction::triggered, this, &TCalculette::Prfrences1Click);
-  connect(clearAll, &QAction::triggered, this, &TCalculette::BitBtn3Click);
-  connect(clearLast, &QAction::triggered, this, &TCalculette::BitBtn2Click);
-  connect(exit, &QAction::triggered, this, &TCalculette::Quitter1Click);
-}
-
-// One action per tape command, shared by the two menus so that each shortcut has one owner.
-void TCalculette::BuildTapeActions() {
-  const auto action = [this](const char* name, const QString& caption, QKeySequence shortcut) {
-    auto* made = new QAction(caption, this);
-    made->setObjectName(QString::fromLatin1(name));
-    made->setShortcut(shortcut);
-    made->setShortcutContext(Qt::WindowShortcut);
-    return made;
-  };
-  saveTape1_ = action("SaveTape1", tr("Sa&ve tape as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-  copyTape1_ =
-      action("CopyTape1", tr("C&opy tape"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  printTape1_ = action("PrintTape1", tr("&Print tape..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(saveTape1_, &QAction::triggered, this, &TCalculette::SaveTape1Click);
-  connect(copyTape1_, &QAction::triggered, this, &TCalculette::CopyTape1Click);
-  connect(printTape1_, &QAction::triggered, this, &TCalculette::PrintTape1Click);
+  popupMenu1_->addAction(quitter1_);
 }
 
 void TCalculette::contextMenuEvent(QContextMenuEvent* event) {

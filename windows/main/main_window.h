@@ -144,9 +144,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildActions();
   void BuildControls();
   void BuildMenus();
-  void BuildTapeActions();
   void BuildGapBox(QWidget* central);
   void FormCreate();
   void RestoreTapeFont();
@@ -215,14 +215,18 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QLineEdit* ecart_ = nullptr;
   QLabel* itemDate_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
+  // The commands, each one action wherever it stands: Settings and Exit in the File menu and the
+  // popup menu, Clear all and Clear last in the popup menu and on their buttons, the tape's
+  // commands in both menus.
   QAction* prfrences1_ = nullptr;
-  QAction* quitter1_ = nullptr;
-  QAction* aide1_ = nullptr;
-  QAction* aPropos1_ = nullptr;
-  // In the File menu and the popup menu alike.
+  QAction* clearAll_ = nullptr;
+  QAction* clearLast_ = nullptr;
   QAction* saveTape1_ = nullptr;
   QAction* copyTape1_ = nullptr;
   QAction* printTape1_ = nullptr;
+  QAction* quitter1_ = nullptr;
+  QAction* aide1_ = nullptr;
+  QAction* aPropos1_ = nullptr;
 
   std::uint32_t gapColor_ = kColorBlack;
   QPointer<HelpViewer> helpViewer_;

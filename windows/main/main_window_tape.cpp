@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tape/base_times.h"
 #include "tape/tape_export.h"
 #include "tape/tape_file.h"
 #include "windows/adapters/guarded.h"
@@ -23,13 +24,6 @@
 #include "windows/widgets/tape_edit.h"
 
 namespace tarvenock {
-namespace {
-
-// The failure box's offsets from the main window's frame corner.
-constexpr int kSaveFailedLeft = 60;
-constexpr int kSaveFailedTop = 43;
-
-}  // namespace
 
 void TCalculette::SaveTape1Click() {
   Guarded(dialogs_, [this] {
@@ -47,7 +41,7 @@ std::optional<TapeGap> TCalculette::ShownTapeGap() const {
 
 void TCalculette::ShowSaveFailed(const std::string& path, const std::string& reason) {
   dialogs_.Show(DialogKind::Information, TapeSaveFailedMessage(path, reason), DialogButtons::Ok,
-                DialogPosition::Beside(WindowLeft(), WindowTop(), kSaveFailedLeft, kSaveFailedTop));
+                DialogPosition::Beside(WindowLeft(), WindowTop(), kCantSaveOffset));
 }
 
 // The tape's lines alone, so that a copy pastes back onto a tape.

@@ -3,9 +3,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTabWidget>
 
 #include "settings/look_settings.h"
@@ -16,6 +14,7 @@
 #include "windows/platform/window_place.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/paired_radio.h"
+#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 namespace {
@@ -28,20 +27,10 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
   return page;
 }
 
-template <class Box>
-Box* AddBox(QWidget* parent, const char* name, const QString& text, const QString& spokenName,
-            QRect place) {
-  auto* box = new Box(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setAccessibleName(spokenName);
-  box->setGeometry(place);
-  return box;
-}
-
 }  // namespace
 
 TFormPrefs::TFormPrefs(const WindowContext& context)
-    : ToolWindow(context, "FormPrefs", tr("Settings"), kClientSize),
+    : ToolWindow(context, "FormPrefs", tr("Settings"), kClientSize, StackTier::AboveOwner),
       options_(*context.settings),
       pageControl1_(new QTabWidget(this)) {
   setFont(WindowFont());
@@ -64,16 +53,17 @@ TFormPrefs::TFormPrefs(const WindowContext& context)
   auto* group = new QGroupBox(tr("Numbers display"), formats);
   group->setObjectName(QStringLiteral("GroupBox1"));
   group->setGeometry(12, 11, 157, 65);
-  radioStandard_ = AddBox<PairedRadioButton>(group, "RadioStandard", tr("Standard"), tr("Standard"),
-                                             QRect(16, 20, 93, 17));
-  radioDecimales_ = AddBox<PairedRadioButton>(group, "RadioDecimales", tr("2 decimal places"),
-                                              tr("2 decimal places"), QRect(16, 40, 113, 17));
+  radioStandard_ = AddTextControl<PairedRadioButton>(group, "RadioStandard", tr("Standard"),
+                                                     QRect(16, 20, 93, 17));
+  radioDecimales_ = AddTextControl<PairedRadioButton>(
+      group, "RadioDecimales", tr("2 decimal places"), QRect(16, 40, 113, 17));
   ToolBevel(formats, "Bevel3", QRect(12, 82, 157, 55));
   // "&&" shows one ampersand: a single one would mark a shortcut letter.
-  forcerTiers_ = AddBox<QCheckBox>(formats, "ForcerTiers", tr("Precisions 1/3 && 2/3"),
-                                   tr("Precisions 1/3 & 2/3"), QRect(28, 91, 129, 17));
-  checkPad_ = AddBox<QCheckBox>(formats, "CheckPad", tr("Virtual numpad"), tr("Virtual numpad"),
-                                QRect(28, 112, 133, 17));
+  forcerTiers_ =
+      AddTextControl<QCheckBox>(formats, "ForcerTiers", tr("Precisions 1/3 && 2/3"),
+                                QRect(28, 91, 129, 17), {.spokenName = tr("Precisions 1/3 & 2/3")});
+  checkPad_ =
+      AddTextControl<QCheckBox>(formats, "CheckPad", tr("Virtual numpad"), QRect(28, 112, 133, 17));
 
   QWidget* defaults = AddPage(pageControl1_, "TabDefaut", tr(" Default  "));
   ToolBevel(defaults, "Bevel2", QRect(12, 16, 157, 121));
@@ -85,12 +75,7 @@ TFormPrefs::TFormPrefs(const WindowContext& context)
                                  QRect(28, 100, 133, 17), &TFormPrefs::ResetTapeFont);
   pageControl1_->setCurrentIndex(0);
 
-  bitOK_ = new QPushButton(tr("OK"), this);
-  bitOK_->setObjectName(QStringLiteral("bitOK"));
-  bitOK_->setAccessibleName(tr("OK"));
-  bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  bitOK_->setGeometry(208, 28, 75, 25);
-  connect(bitOK_, &QPushButton::clicked, this, &TFormPrefs::bitOKClick);
+  AddOkButton(QRect(208, 28, 75, 25));
 
   // The option controls' design state, then their changes, whoever makes them.
   ShowOptions();
@@ -104,14 +89,12 @@ TFormPrefs::TFormPrefs(const WindowContext& context)
   follow(checkPad_, OptionBox::CheckPad);
 
   FinishControls();
-  // A button of the OK kind is the window's default button: Enter clicks it.
-  buttons().SetDefault(bitOK_);
   FormCreate();
 }
 
 QCheckBox* TFormPrefs::AddActionBox(QWidget* page, const char* name, const QString& text,
                                     QRect place, void (TFormPrefs::*action)()) {
-  auto* box = AddBox<QCheckBox>(page, name, text, text, place);
+  auto* box = AddTextControl<QCheckBox>(page, name, text, place);
   // Every change of the mark that the user makes, by a click, the space bar or a screen reader's
   // toggle action; FormShow unmarks the boxes with their signals blocked.
   connect(box, &QCheckBox::toggled, this,
@@ -121,13 +104,12 @@ QCheckBox* TFormPrefs::AddActionBox(QWidget* page, const char* name, const QStri
 
 TFormPrefs* TFormPrefs::Prfrences1Click(const WindowContext& context) {
   auto* window = new TFormPrefs(context);
-  window->ShowInFront();
+  window->OpenBesideMainWindow(kOffset);
   return window;
 }
 
 void TFormPrefs::FormCreate() {
-  PlaceBesideMainWindow(kOffset);
-  // Every settings window's messages go from the place that the newest one was given.
+  // Every settings window's messages go from the place that the newest one is given.
   if (context().settingsPlace != nullptr) {
     *context().settingsPlace = FrameCorner(*context().mainWindow) + kOffset;
   }
@@ -231,7 +213,5 @@ void TFormPrefs::ResetToolsPanelsColors() {
   context().look->SetToolsPanelsColor(kDefaultToolsPanelsColor);
   WriteDefaultToolsPanelsColor(*context().settings);
 }
-
-void TFormPrefs::bitOKClick() { Release(); }
 
 }  // namespace tarvenock

@@ -15,7 +15,6 @@
 #include "windows/tools/tool_window.h"
 
 class QCheckBox;
-class QPushButton;
 class QTabWidget;
 
 namespace tarvenock {
@@ -41,7 +40,6 @@ class TFormPrefs : public ToolWindow {
   void ResetCalcAreaColors();
   void ResetToolsPanelsColors();
   void ResetTapeFont();
-  void bitOKClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -64,7 +62,6 @@ class TFormPrefs : public ToolWindow {
   PairedRadioButton* radioDecimales_ = nullptr;
   QCheckBox* forcerTiers_ = nullptr;
   QCheckBox* checkPad_ = nullptr;
-  QPushButton* bitOK_ = nullptr;
   bool shownOnce_ = false;
 };
 

@@ -9,6 +9,7 @@
 
 #include "windows/platform/program_icon.h"
 #include "windows/widgets/clickable.h"
+#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 namespace {
@@ -16,27 +17,13 @@ namespace {
 // The clear space between a text and the panel's frame.
 constexpr int kTextMargin = 3;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
-                 bool wrap = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setAccessibleName(text);
-  label->setWordWrap(wrap);
-  if (place.width() > 0) {
-    label->setGeometry(place);
-  } else {
-    label->move(place.topLeft());
-    label->adjustSize();
-  }
-  return label;
-}
-
 }  // namespace
 
 TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std::string&)> showHelp)
-    : ToolWindow(context, "AboutBox", tr("About Tarvenock"), QSize(309, 169)),
+    : ToolWindow(context, "AboutBox", tr("About Tarvenock"), QSize(309, 169),
+                 StackTier::AboveOwner),
       showHelp_(std::move(showHelp)),
-      bitOK_(new QPushButton(tr("OK"), this)),
+      bitOK_(AddOkButton(QRect(220, 13, 85, 25))),
       infoVelt_(new ClickablePanel(this)) {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -52,31 +39,30 @@ TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std:
   icon->setScaledContents(true);
   icon->setGeometry(12, 10, 53, 57);
 
-  AddLabel(panel, "ProductName", tr("Product : Tarvenock"), QRect(72, 16, 0, 0));
-  AddLabel(panel, "Version", tr("Version : 2.0"), QRect(72, 32, 0, 0));
+  AddTextControl(panel, "ProductName", tr("Product : Tarvenock"), QPoint(72, 16));
+  // The project's version, as the build knows it.
+  AddTextControl(panel, "Version", tr("Version : %1").arg(QStringLiteral(TARVENOCK_VERSION)),
+                 QPoint(72, 32));
   // The program's own file, whatever it is called here. A name too long for the panel is
   // shortened in its middle; the tooltip and a screen reader give it whole.
   const QString executable =
       tr("Executable : ") + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  QLabel* label2 = AddLabel(panel, "Label2", executable, QRect(72, 48, 0, 0));
+  QLabel* label2 =
+      AddTextControl(panel, "Label2", executable, QPoint(72, 48), {.spokenName = executable});
   const int room = panel->contentsRect().right() - kTextMargin - label2->x();
   if (label2->width() > room) {
     label2->setText(label2->fontMetrics().elidedText(executable, Qt::ElideMiddle, room));
     label2->setToolTip(executable);
     label2->adjustSize();
   }
-  AddLabel(panel, "Credit",
-           tr("Written by the Tarvenock developers for everyone who counts hours."),
-           QRect(8, 84, 193, 26), true);
-  AddLabel(panel, "Thanks",
-           tr("Thanks to everyone who tried it out and sent ideas and corrections."),
-           QRect(4, 124, 201, 29), true);
-
-  bitOK_->setObjectName(QStringLiteral("bitOK"));
-  bitOK_->setAccessibleName(tr("OK"));
-  bitOK_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  bitOK_->setGeometry(220, 13, 85, 25);
-  connect(bitOK_, &QPushButton::clicked, this, &TAboutBox::bitOKClick);
+  AddTextControl(panel, "Credit",
+                 tr("Written by the Tarvenock developers for everyone who counts hours."),
+                 QRect(8, 84, 193, 26))
+      ->setWordWrap(true);
+  AddTextControl(panel, "Thanks",
+                 tr("Thanks to everyone who tried it out and sent ideas and corrections."),
+                 QRect(4, 124, 201, 29))
+      ->setWordWrap(true);
 
   infoVelt_->setObjectName(QStringLiteral("InfoVelt"));
   infoVelt_->setAccessibleName(tr("About the author"));
@@ -100,20 +86,15 @@ TAboutBox::TAboutBox(const WindowContext& context, std::function<void(const std:
 
   setTabOrder(bitOK_, infoVelt_);
   FinishControls();
-  // A button of the OK kind is the box's default button: Enter clicks it.
-  buttons().SetDefault(bitOK_);
   bitOK_->setFocus();
 }
 
 TAboutBox* TAboutBox::APropos1Click(const WindowContext& context,
                                     std::function<void(const std::string&)> showHelp) {
   auto* box = new TAboutBox(context, std::move(showHelp));
-  box->PlaceBesideMainWindow(kOffset);
-  box->ShowInFront();
+  box->OpenBesideMainWindow(kOffset);
   return box;
 }
-
-void TAboutBox::bitOKClick() { Release(); }
 
 void TAboutBox::InfoVeltClick() {
   if (showHelp_) showHelp_("VeltHelp.hlp");

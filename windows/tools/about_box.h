@@ -27,7 +27,6 @@ class TAboutBox : public ToolWindow {
   static TAboutBox* APropos1Click(const WindowContext& context,
                                   std::function<void(const std::string&)> showHelp);
 
-  void bitOKClick();
   void InfoVeltClick();
 
   QPushButton* bitOK() const { return bitOK_; }

@@ -8,19 +8,17 @@
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
 #include "windows/platform/qt_text.h"
-#include "windows/platform/stacking_order.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/glyph_button.h"
 
 namespace tarvenock {
 
 TFormConv::TFormConv(const WindowContext& context)
-    : ToolWindow(context, "FormConv", tr("Conversions"), kClientSize) {
-  KeepInStack(*this, StackTier::AboveProgram);
+    : ToolWindow(context, "FormConv", tr("Conversions"), kClientSize, StackTier::AboveProgram) {
   ToolBevel(this, "Bevel1", QRect(4, 4, 105, 105));
-  ToolCaption(this, "Label1", tr("Convert :"), QPoint(16, 12));
+  AddTextControl(this, "Label1", tr("Convert :"), QPoint(16, 12), ToolCaptionLook());
   toConvert_ = ToolField(this, "ToConvert", tr("Convert"), QRect(14, 29, 85, 21));
-  ToolCaption(this, "Label2", tr("Result :"), QPoint(16, 60));
+  AddTextControl(this, "Label2", tr("Result :"), QPoint(16, 60), ToolCaptionLook());
   converti_ = ToolField(this, "Converti", tr("Result"), QRect(14, 77, 85, 21));
   converti_->setReadOnly(true);
   converti_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
@@ -53,8 +51,7 @@ TFormConv* TFormConv::BitBtn4Click(const WindowContext& context) {
   const std::optional<std::string> lastLine = context.engine->LastLine();
   auto* window = new TFormConv(context);
   if (lastLine) window->FillFromTape(*lastLine);
-  window->PlaceBesideMainWindow(kOffset);
-  window->ShowInFront();
+  window->OpenBesideMainWindow(kOffset);
   context.display->FocusTape();
   return window;
 }
@@ -93,7 +90,7 @@ char32_t TFormConv::ToConvertKeyPress(char32_t key) {
 void TFormConv::bitConvClick() {
   if (toConvert_->text().isEmpty()) {
     dialogs().Show(DialogKind::Custom, kNothingToConvert, DialogButtons::Ok,
-                   DialogPosition::Beside(Left(), Top(), kMessageOffset, kMessageOffset));
+                   DialogPosition::Beside(Left(), Top(), kMessageOffset));
     toConvert_->setFocus();
     return;
   }

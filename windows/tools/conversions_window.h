@@ -17,8 +17,8 @@ class TFormConv : public ToolWindow {
   Q_OBJECT
  public:
   static constexpr QSize kClientSize{157, 115};
-  static constexpr QPoint kOffset{188, 43};  // from the main window's corner
-  static constexpr int kMessageOffset = 15;  // the empty-input message, from this window's corner
+  static constexpr QPoint kOffset{188, 43};              // from the main window's corner
+  static constexpr DialogOffset kMessageOffset{15, 15};  // the empty-input message
   static constexpr std::string_view kNothingToConvert =
       "First you have to tape a data to convert !";
 

@@ -8,7 +8,6 @@
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
 #include "windows/platform/qt_text.h"
-#include "windows/platform/stacking_order.h"
 #include "windows/tools/tool_controls.h"
 #include "windows/widgets/glyph_button.h"
 
@@ -22,11 +21,11 @@ constexpr const char* kClockHint =
 }  // namespace
 
 TFormDuree::TFormDuree(const WindowContext& context)
-    : ToolWindow(context, "FormDuree", tr("Duration of a work"), kClientSize) {
-  KeepInStack(*this, StackTier::AboveProgram);
+    : ToolWindow(context, "FormDuree", tr("Duration of a work"), kClientSize,
+                 StackTier::AboveProgram) {
   ToolBevel(this, "Bevel1", QRect(4, 4, 119, 117));
-  ToolCaption(this, "Label1", tr("Start : "), QPoint(13, 9));
-  ToolCaption(this, "Label2", tr("End :"), QPoint(73, 8));
+  AddTextControl(this, "Label1", tr("Start : "), QPoint(13, 9), ToolCaptionLook());
+  AddTextControl(this, "Label2", tr("End :"), QPoint(73, 8), ToolCaptionLook());
   editDebut_ = ToolField(this, "editDebut", tr("Start"), QRect(13, 24, 40, 21));
   editFin_ = ToolField(this, "editFin", tr("End"), QRect(73, 24, 40, 21));
   for (QLineEdit* field : {editDebut_, editFin_}) {
@@ -35,14 +34,14 @@ TFormDuree::TFormDuree(const WindowContext& context)
     field->setAccessibleDescription(tr(kClockHint));
   }
   editFin_->setEnabled(false);
-  ToolCaption(this, "Label4", tr("Ending day :"), QPoint(11, 57));
-  ToolCaption(this, "Label5", tr("D+"), QPoint(71, 57));
+  AddTextControl(this, "Label4", tr("Ending day :"), QPoint(11, 57), ToolCaptionLook());
+  AddTextControl(this, "Label5", tr("D+"), QPoint(71, 57), ToolCaptionLook());
   spinJour_ =
       ToolField(this, "spinJour", tr("Ending day, days after the start"), QRect(88, 54, 25, 21));
   spinJour_->setMaxLength(3);
   spinJour_->setText(QStringLiteral("0"));
   spinJour_->setEnabled(false);
-  ToolCaption(this, "Label3", tr("Duration :"), QPoint(10, 92));
+  AddTextControl(this, "Label3", tr("Duration :"), QPoint(10, 92), ToolCaptionLook());
   editDuree_ = ToolField(this, "editDuree", tr("Duration"), QRect(58, 88, 55, 21));
   editDuree_->setReadOnly(true);
   editDuree_->setEnabled(false);
@@ -84,9 +83,8 @@ TFormDuree::TFormDuree(const WindowContext& context)
 
 TFormDuree* TFormDuree::bitBDureeClick(const WindowContext& context) {
   auto* window = new TFormDuree(context);
-  window->PlaceBesideMainWindow(kOffset);
   window->editDebut_->setFocus();
-  window->ShowInFront();
+  window->OpenBesideMainWindow(kOffset);
   context.display->FocusTape();
   return window;
 }
@@ -156,7 +154,7 @@ void TFormDuree::ClockFieldExit(QLineEdit* field) {
     return;
   }
   dialogs().Show(DialogKind::Custom, kClockTimeMessage, DialogButtons::Ok,
-                 DialogPosition::Beside(Left(), Top(), kMessageOffset.x(), kMessageOffset.y()));
+                 DialogPosition::Beside(Left(), Top(), kMessageOffset));
   SetFieldText(field, QString());
   field->setFocus();
 }

@@ -17,8 +17,8 @@ class TFormDuree : public ToolWindow {
   Q_OBJECT
  public:
   static constexpr QSize kClientSize{173, 129};
-  static constexpr QPoint kOffset{188, 99};        // from the main window's corner
-  static constexpr QPoint kMessageOffset{30, 20};  // the clock-time message, from this window
+  static constexpr QPoint kOffset{188, 99};              // from the main window's corner
+  static constexpr DialogOffset kMessageOffset{30, 20};  // the clock-time message
 
   explicit TFormDuree(const WindowContext& context);
 

@@ -3,20 +3,9 @@
 
 #include <QToolTip>
 
-#include "windows/platform/fonts.h"
 #include "windows/widgets/filtered_field.h"
 
 namespace tarvenock {
-
-QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoint place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setAccessibleName(text.trimmed());
-  label->setFont(ToolCaptionFont());
-  label->move(place);
-  label->adjustSize();
-  return label;
-}
 
 QFrame* ToolBevel(QWidget* parent, const char* name, QRect place) {
   auto* bevel = new QFrame(parent);

@@ -5,12 +5,15 @@
 // have the tooltip background colour.
 
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
+
+#include "windows/platform/fonts.h"
+#include "windows/widgets/text_control.h"
 
 namespace tarvenock {
 
-QLabel* ToolCaption(QWidget* parent, const char* name, const QString& text, QPoint place);
+// The captions' look, for AddTextControl.
+inline TextLook ToolCaptionLook() { return {.font = ToolCaptionFont()}; }
 
 // A sunken frame around a group of fields.
 QFrame* ToolBevel(QWidget* parent, const char* name, QRect place);

@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QWindow>
 
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/program_icon.h"
-#include "windows/platform/stacking_order.h"
 #include "windows/platform/window_place.h"
 #include "windows/widgets/filtered_field.h"
 #include "windows/widgets/focus_leave.h"
@@ -21,7 +21,7 @@
 namespace tarvenock {
 
 ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, const QString& caption,
-                       QSize clientSize)
+                       QSize clientSize, StackTier tier)
     : QDialog(context.mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
@@ -34,7 +34,7 @@ ToolWindow::ToolWindow(const WindowContext& context, const char* objectName, con
   setModal(false);
   setSizeGripEnabled(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  KeepInStack(*this, StackTier::AboveOwner);
+  KeepInStack(*this, tier);
   focusWindowWatch_ =
       connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolWindow::FocusWindowChanged);
 }
@@ -46,14 +46,21 @@ ToolWindow::~ToolWindow() {
   qDeleteAll(watches_);
 }
 
-void ToolWindow::PlaceBesideMainWindow(QPoint offset) {
+void ToolWindow::OpenBesideMainWindow(QPoint offset) {
   PlaceFrame(*this, FrameCorner(*context_.mainWindow) + offset);
-}
-
-void ToolWindow::ShowInFront() {
   show();
   raise();
   activateWindow();
+}
+
+QPushButton* ToolWindow::AddOkButton(QRect place) {
+  okButton_ = new QPushButton(tr("OK"), this);
+  okButton_->setObjectName(QStringLiteral("bitOK"));
+  okButton_->setAccessibleName(tr("OK"));
+  okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okButton_->setGeometry(place);
+  connect(okButton_, &QPushButton::clicked, this, &ToolWindow::Release);
+  return okButton_;
 }
 
 void ToolWindow::Release() {
@@ -134,6 +141,8 @@ void ToolWindow::FinishControls() {
     button->setDefault(false);
   }
   buttons_ = new DefaultButtons(this);
+  // A button of the OK kind is its window's default button.
+  if (okButton_ != nullptr) buttons_->SetDefault(okButton_);
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,10 +3,11 @@
 
 // The base of the windows that a command of the main window creates anew at every use (the
 // conversions, duration and settings windows, the About box): owned by the main window and kept
-// in front of it (a transient window, and KeepInStack; not one on top of every program), a fixed
-// client size, the program icon, a place at an offset from the main window's frame corner, default
-// and cancel buttons, and the error guard. Not modal. Closing it with its close box runs FormClose
-// and then releases it, so that opening and closing it all day leaves nothing behind.
+// in front of it (a transient window, and KeepInStack at its tier; not one on top of every
+// program), a fixed client size, the program icon, opened at an offset from the main window's
+// frame corner, an OK button, default and cancel buttons, and the error guard. Not modal. Closing
+// it with its close box runs FormClose and then releases it, so that opening and closing it all day
+// leaves nothing behind.
 //
 // QDialog's own keys are undone: Escape does not hide the window and no button is auto-default;
 // Enter and Escape do only what the window's DefaultButtons say.
@@ -21,10 +22,12 @@
 #include "windows/adapters/dialog_owner.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
+#include "windows/platform/stacking_order.h"
 #include "windows/tools/window_context.h"
 #include "windows/widgets/default_buttons.h"
 
 class QAbstractButton;
+class QPushButton;
 class QWindow;
 
 namespace tarvenock {
@@ -34,23 +37,26 @@ class FocusLeaveWatch;
 class ToolWindow : public QDialog {
   Q_OBJECT
  public:
+  // tier: where the window stays in the program's stacking order (KeepInStack).
   ToolWindow(const WindowContext& context, const char* objectName, const QString& caption,
-             QSize clientSize);
+             QSize clientSize, StackTier tier);
   ~ToolWindow() override;
 
   const WindowContext& context() const { return context_; }
   DefaultButtons& buttons() { return *buttons_; }
 
-  // Places the window's frame corner at the main window's frame corner plus offset, in screen
-  // pixels.
-  void PlaceBesideMainWindow(QPoint offset);
-  // Shows the window not modal, in front, as the active window.
-  void ShowInFront();
   // Hides the window and destroys it once the current event has been handled. When it had the
   // keyboard, the main window gets it.
   void Release();
 
  protected:
+  // How the commands of the main window open a new tool window, once it is made: its frame's
+  // corner at the main window's frame corner plus offset (screen pixels), then shown not modal,
+  // in front, as the active window.
+  void OpenBesideMainWindow(QPoint offset);
+  // The window's OK button, bitOK at place: a click releases the window, and FinishControls makes
+  // it the default button (Enter clicks it). Made before FinishControls.
+  QPushButton* AddOkButton(QRect place);
   // This window's message dialogs: the context's, noting that the box shown is this window's own
   // (coming back from it is not an activation), under the rule of a paste while one is typed.
   MessageDialogs& dialogs() { return pasteDialogs_; }
@@ -75,6 +81,7 @@ class ToolWindow : public QDialog {
   int Top() const;
   // Call once the controls are made: every push button loses QDialog's auto-default, and the
   // default and cancel buttons see the keys of every control before the controls' own handlers.
+  // The OK button, if any, is the default button.
   void FinishControls();
 
   // Each time the window becomes the program's active window, its first showing included; not
@@ -109,6 +116,7 @@ class ToolWindow : public QDialog {
   OwnDialogs ownDialogs_{*this};
   PasteDialogs pasteDialogs_{ownDialogs_};
   DefaultButtons* buttons_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   QList<FocusLeaveWatch*> watches_;
   QHash<QObject*, std::function<char32_t(char32_t)>> keyHandlers_;
   bool resending_ = false;

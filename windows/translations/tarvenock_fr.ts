@@ -226,10 +226,6 @@ to enter valid hours or numbers.</source>
         <translation>À propos de Tarvenock</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Product information</source>
         <translation>Informations sur le produit</translation>
     </message>
@@ -240,10 +236,6 @@ to enter valid hours or numbers.</source>
     <message>
         <source>Product : Tarvenock</source>
         <translation>Produit&#xa0;: Tarvenock</translation>
-    </message>
-    <message>
-        <source>Version : 2.0</source>
-        <translation>Version&#xa0;: 2.0</translation>
     </message>
     <message>
         <source>Executable : </source>
@@ -260,6 +252,10 @@ to enter valid hours or numbers.</source>
     <message>
         <source>About the author</source>
         <translation>À propos de l’auteur</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -589,6 +585,9 @@ to enter valid hours or numbers.</source>
         <source>Calculator&apos;s font</source>
         <translation>Police de la bande</translation>
     </message>
+</context>
+<context>
+    <name>tarvenock::ToolWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
