@@ -5,7 +5,8 @@
 // BM_PasteOnePlus: Ctrl+V of 1 MB of "1+" (500 000 additions, as many lines), with the growth of
 // the process's resident size over the paste (peak, in MB) as a counter.
 // BM_LongLineKey: one digit typed as a key event at the end of a line that already holds L digits,
-// painted; the cost must not grow with L.
+// with and without its repaint; the goal is a cost that does not grow with L.
+// BM_KeyBelowLongLine: one digit on a short line below a long one.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -126,11 +127,36 @@ void BM_PasteOnePlus(benchmark::State& state) {
   state.counters["peak_growth_MB"] = growthMb;
 }
 
-// range(0): the digits already on the line.
+// range(0): the digits already on the line; range(1): 1 to count the repaint the key causes, 0 to
+// leave it out (it then happens untimed). The line is put on the tape at once: typing it key by key
+// would cost the square of its length before the first timed key.
 void BM_LongLineKey(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
+  const bool painted = state.range(1) != 0;
   Window w;
-  for (int i = 0; i < length; ++i) w.tape().TypeKey(U'7');
+  w.tape().setPlainText(QString(length, QLatin1Char('7')));
+  w.tape().moveCursor(QTextCursor::End);
+  Window::Settle();
+  for (auto _ : state) {
+    w.Key(Qt::Key_5, QStringLiteral("5"));
+    if (painted) Window::Settle();
+    state.PauseTiming();
+    Window::Settle();
+    w.tape().TypeKey(U'\b');
+    Window::Settle();
+    state.ResumeTiming();
+  }
+  if (w.tape().GetLine(0).size() != static_cast<std::size_t>(length)) {
+    state.SkipWithError("the line drifted");
+  }
+}
+
+// A digit on a short line below a line of range(0) digits, painted: a long line already on the
+// tape must cost the keys after it nothing.
+void BM_KeyBelowLongLine(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  Window w;
+  w.tape().setPlainText(QString(length, QLatin1Char('7')) + QStringLiteral("\n1h0"));
   w.tape().moveCursor(QTextCursor::End);
   Window::Settle();
   for (auto _ : state) {
@@ -141,8 +167,13 @@ void BM_LongLineKey(benchmark::State& state) {
     Window::Settle();
     state.ResumeTiming();
   }
-  if (w.tape().GetLine(0).size() != static_cast<std::size_t>(length)) {
-    state.SkipWithError("the line drifted");
+  if (w.tape().GetLine(1) != "1h0") state.SkipWithError("the line drifted");
+}
+
+void LineLengths(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"length", "painted"})->Unit(benchmark::kMicrosecond);
+  for (const int length : {0, 1000, 5000, 20000}) {
+    for (const int painted : {1, 0}) b->Args({length, painted});
   }
 }
 
@@ -155,11 +186,10 @@ BENCHMARK(BM_PasteDigits)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_PasteOnePlus)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LongLineKey)
+BENCHMARK(BM_LongLineKey)->Apply(LineLengths);
+BENCHMARK(BM_KeyBelowLongLine)
     ->ArgName("length")
     ->Arg(0)
-    ->Arg(1000)
-    ->Arg(5000)
     ->Arg(20000)
     ->Unit(benchmark::kMicrosecond);
 

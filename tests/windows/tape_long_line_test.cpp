@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A line many times wider than the tape, typed key by key: it stays one line for the engine, the
+// screen reader and the clipboard; on screen it wraps anywhere into rows that are full but for the
+// last and all end at the same right edge, in reading order; the caret stays at its end and in
+// view.
+//
+// The rows are read from the characters' rectangles that the screen reader gets, so the test holds
+// whatever the tape does inside to lay the line out.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+#include <vector>
+
+#include "tests/windows/window_fixture.h"
+
+namespace tarvenock::testing {
+namespace {
+
+// One row of the line on screen: where it stands and how many characters it holds.
+struct Row {
+  int top = 0;
+  int left = 0;
+  int right = 0;
+  int count = 0;
+};
+
+// The rows of the characters [0, length) of the tape's text, in reading order. Fails (empty) when
+// a character is neither just right of the one before on its row nor first on a row below it.
+std::vector<Row> RowsOnScreen(QAccessibleTextInterface* text, int length) {
+  std::vector<Row> rows;
+  for (int i = 0; i < length; ++i) {
+    const QRect r = text->characterRect(i);
+    if (!rows.empty() && r.top() == rows.back().top) {
+      if (std::abs(r.left() - rows.back().right) > 1) return {};
+      rows.back().right = r.right() + 1;
+      ++rows.back().count;
+      continue;
+    }
+    if (!rows.empty() && r.top() <= rows.back().top) return {};
+    rows.push_back({r.top(), r.left(), r.right() + 1, 1});
+  }
+  return rows;
+}
+
+}  // namespace
+
+class TapeLongLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { f = std::make_unique<WindowFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void longLineWrapsIntoFullRowsWithTheCaretAtItsEnd_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("a few rows") << 60;
+    QTest::newRow("many screens") << 1500;
+  }
+
+  void longLineWrapsIntoFullRowsWithTheCaretAtItsEnd() {
+    QFETCH(int, length);
+    f->Open();
+    TapeEdit* tape = f->Tape();
+    tape->setFocus();
+    // Typed key by key, with one backspace on the way: the line is edited as well as lengthened.
+    QString digits;
+    for (int i = 0; i < length; ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
+    TypeText(tape, digits.left(length / 2) + QLatin1Char('9'));
+    QTest::keyClick(tape, Qt::Key_Backspace);
+    TypeText(tape, digits.mid(length / 2));
+    QCoreApplication::processEvents();
+
+    // One line, the same for the engine, the widget and the screen reader.
+    QCOMPARE(tape->LineCount(), 1);
+    QCOMPARE(QString::fromStdString(tape->GetLine(0)), digits);
+    QCOMPARE(tape->toPlainText(), digits);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), length);
+    QCOMPARE(text->text(0, length), digits);
+    QCOMPARE(text->cursorPosition(), length);
+
+    // Rows in reading order, full but for the last (one more digit would not fit), all ending at
+    // the same right edge.
+    const std::vector<Row> rows = RowsOnScreen(text, length);
+    QVERIFY2(!rows.empty(), "characters out of reading order");
+    const qreal digit = QFontMetricsF(tape->font()).horizontalAdvance(QLatin1Char('0'));
+    const qreal room = tape->viewport()->width() - 2 * tape->document()->documentMargin();
+    const int perRow = static_cast<int>(room / digit);
+    const qreal lineHeight = QFontMetricsF(tape->font()).height();
+    QCOMPARE(static_cast<int>(rows.size()), (length + perRow - 1) / perRow);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (k + 1 < rows.size()) QCOMPARE(rows[k].count, perRow);
+      QVERIFY2(std::abs(rows[k].right - rows.front().right) <= 1, "a row off the right edge");
+      // Rows one line height apart (a fractional height rounds to either side).
+      if (k > 0)
+        QVERIFY2(std::abs(rows[k].top - rows[k - 1].top - lineHeight) <= 1, "a row out of step");
+    }
+
+    // The caret stands at the right edge, on the row of the last digit, inside the tape's view,
+    // which is scrolled to the end.
+    const QRect caret = tape->cursorRect();
+    QVERIFY(tape->viewport()->rect().contains(caret));
+    QTextCursor beforeLast = tape->textCursor();
+    beforeLast.setPosition(length - 1);
+    QCOMPARE(caret.top(), tape->cursorRect(beforeLast).top());
+    const qreal rightEdge = tape->viewport()->width() - tape->document()->documentMargin();
+    QVERIFY2(std::abs(caret.left() - rightEdge) <= 2, "the caret is not after the last digit");
+    QCOMPARE(tape->verticalScrollBar()->value(), tape->verticalScrollBar()->maximum());
+
+    // Copied whole, it is the digits alone.
+    tape->selectAll();
+    tape->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), digits);
+  }
+
+ private:
+  std::unique_ptr<WindowFixture> f;
+};
+
+}  // namespace tarvenock::testing
+
+QTEST_MAIN(tarvenock::testing::TapeLongLineTest)
+#include "tape_long_line_test.moc"
