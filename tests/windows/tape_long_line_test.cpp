@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line many times wider than the tape, typed key by key: it stays one line for the engine, the
 // screen reader and the clipboard; on screen it wraps anywhere into rows that are full but for the
-// last and all end at the same right edge, in reading order; the caret stays at its end and in
-// view.
+// last and all end at the same right edge, in reading order, also once the tape font has changed;
+// the caret stays at its end and in view.
 //
 // The rows are read from the characters' rectangles that the screen reader gets, so the test holds
 // whatever the tape does inside to lay the line out.
@@ -47,6 +47,36 @@ std::vector<Row> RowsOnScreen(QAccessibleTextInterface* text, int length) {
   return rows;
 }
 
+// The tape's one line of `length` characters on screen: rows in reading order, full but for the
+// last (one more digit would not fit), all ending at the same right edge, one line height apart;
+// the caret at the right edge, on the row of the last digit, inside the view scrolled to the end.
+void ExpectRowsAndCaret(TapeEdit* tape, int length) {
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
+  const std::vector<Row> rows = RowsOnScreen(text, length);
+  QVERIFY2(!rows.empty(), "characters out of reading order");
+  const qreal digit = QFontMetricsF(tape->font()).horizontalAdvance(QLatin1Char('0'));
+  const qreal room = tape->viewport()->width() - 2 * tape->document()->documentMargin();
+  const int perRow = static_cast<int>(room / digit);
+  const qreal lineHeight = QFontMetricsF(tape->font()).height();
+  QCOMPARE(static_cast<int>(rows.size()), (length + perRow - 1) / perRow);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (k + 1 < rows.size()) QCOMPARE(rows[k].count, perRow);
+    QVERIFY2(std::abs(rows[k].right - rows.front().right) <= 1, "a row off the right edge");
+    // Rows one line height apart (a fractional height rounds to either side).
+    if (k > 0)
+      QVERIFY2(std::abs(rows[k].top - rows[k - 1].top - lineHeight) <= 1, "a row out of step");
+  }
+
+  const QRect caret = tape->cursorRect();
+  QVERIFY(tape->viewport()->rect().contains(caret));
+  QTextCursor beforeLast = tape->textCursor();
+  beforeLast.setPosition(length - 1);
+  QCOMPARE(caret.top(), tape->cursorRect(beforeLast).top());
+  const qreal rightEdge = tape->viewport()->width() - tape->document()->documentMargin();
+  QVERIFY2(std::abs(caret.left() - rightEdge) <= 2, "the caret is not after the last digit");
+  QCOMPARE(tape->verticalScrollBar()->value(), tape->verticalScrollBar()->maximum());
+}
+
 }  // namespace
 
 class TapeLongLineTest : public QObject {
@@ -85,33 +115,22 @@ class TapeLongLineTest : public QObject {
     QCOMPARE(text->text(0, length), digits);
     QCOMPARE(text->cursorPosition(), length);
 
-    // Rows in reading order, full but for the last (one more digit would not fit), all ending at
-    // the same right edge.
-    const std::vector<Row> rows = RowsOnScreen(text, length);
-    QVERIFY2(!rows.empty(), "characters out of reading order");
-    const qreal digit = QFontMetricsF(tape->font()).horizontalAdvance(QLatin1Char('0'));
-    const qreal room = tape->viewport()->width() - 2 * tape->document()->documentMargin();
-    const int perRow = static_cast<int>(room / digit);
-    const qreal lineHeight = QFontMetricsF(tape->font()).height();
-    QCOMPARE(static_cast<int>(rows.size()), (length + perRow - 1) / perRow);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      if (k + 1 < rows.size()) QCOMPARE(rows[k].count, perRow);
-      QVERIFY2(std::abs(rows[k].right - rows.front().right) <= 1, "a row off the right edge");
-      // Rows one line height apart (a fractional height rounds to either side).
-      if (k > 0)
-        QVERIFY2(std::abs(rows[k].top - rows[k - 1].top - lineHeight) <= 1, "a row out of step");
-    }
+    ExpectRowsAndCaret(tape, length);
+    if (QTest::currentTestFailed()) return;
 
-    // The caret stands at the right edge, on the row of the last digit, inside the tape's view,
-    // which is scrolled to the end.
-    const QRect caret = tape->cursorRect();
-    QVERIFY(tape->viewport()->rect().contains(caret));
-    QTextCursor beforeLast = tape->textCursor();
-    beforeLast.setPosition(length - 1);
-    QCOMPARE(caret.top(), tape->cursorRect(beforeLast).top());
-    const qreal rightEdge = tape->viewport()->width() - tape->document()->documentMargin();
-    QVERIFY2(std::abs(caret.left() - rightEdge) <= 2, "the caret is not after the last digit");
-    QCOMPARE(tape->verticalScrollBar()->value(), tape->verticalScrollBar()->maximum());
+    // A larger tape font lays the line out again, as the next key shows it.
+    QFont larger = tape->font();
+    if (larger.pixelSize() > 0) {
+      larger.setPixelSize(larger.pixelSize() * 3 / 2);
+    } else {
+      larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    }
+    f->window->SetTapeFont(larger, tape->palette().color(QPalette::Text));
+    TypeText(tape, QStringLiteral("4"));
+    digits += QLatin1Char('4');
+    QCOMPARE(text->text(0, length + 1), digits);
+    ExpectRowsAndCaret(tape, length + 1);
+    if (QTest::currentTestFailed()) return;
 
     // Copied whole, it is the digits alone.
     tape->selectAll();

@@ -9,6 +9,7 @@
 
 #include "tape/keys.h"
 #include "windows/platform/qt_text.h"
+#include "windows/widgets/long_line_shaping.h"
 
 namespace tarvenock {
 
@@ -26,6 +27,8 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setUndoRedoEnabled(false);
   // Every character must reach the key handlers as a key event.
   setAttribute(Qt::WA_InputMethodEnabled, false);
+  // A long line is shaped once per edit instead of again at every caret placement and repaint.
+  KeepLongLinesShaped(*document());
 }
 
 bool TapeEdit::IsEmpty() const { return document()->isEmpty(); }
