@@ -71,14 +71,15 @@ std::string ConfigHomeOf(const char* xdgConfigHome, const char* home) {
   return folder + ".config/";
 }
 
-std::string InstalledSettingsFolder() {
+std::string UserHomeFolder() {
   // A HOME that is unset, empty or relative would put the file wherever the program was started:
   // the account's home folder is used instead.
   const char* home = std::getenv("HOME");
-  const bool usable = home != nullptr && home[0] == '/';
-  const std::string account = usable ? std::string() : AccountHome();
-  return ConfigHomeOf(std::getenv("XDG_CONFIG_HOME"), usable ? home : account.c_str()) +
-         "tarvenock/";
+  return home != nullptr && home[0] == '/' ? std::string(home) : AccountHome();
+}
+
+std::string InstalledSettingsFolder() {
+  return ConfigHomeOf(std::getenv("XDG_CONFIG_HOME"), UserHomeFolder().c_str()) + "tarvenock/";
 }
 
 std::string SettingsFileFor(const std::string& exeDirectory) {

@@ -35,6 +35,10 @@ bool IsPortableFolder(const std::string& exeDirectory);
 // else home followed by "/.config/". Either may be null.
 std::string ConfigHomeOf(const char* xdgConfigHome, const char* home);
 
+// The user's home folder: $HOME when it is an absolute path, else the account's home folder (empty
+// when there is none).
+std::string UserHomeFolder();
+
 // The installed program's settings folder for this process's environment, ending with "/":
 // ConfigHomeOf($XDG_CONFIG_HOME, $HOME, or the account's home folder when HOME is unset or empty)
 // followed by "tarvenock/".

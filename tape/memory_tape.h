@@ -44,7 +44,7 @@ class MemoryTape : public TapeLines {
   void Reserve(int lines) { lines_.reserve(lines_.size() + static_cast<std::size_t>(lines)); }
 
   // Replaces the whole text; the caret goes to its end and the selection is dropped.
-  void SetText(std::string_view text);
+  void SetText(std::string_view text) override;
 
   TapePosition Caret() const;
   // Moves the caret (clamped to the text) and drops the selection.

@@ -54,6 +54,36 @@ bool TapeEngine::VirtualPad() const {
 
 void TapeEngine::SetKeys(std::string_view keys) { keys_ = keys; }
 
+EngineState TapeEngine::Snapshot() const {
+  EngineState state;
+  state.status = display_.Status();
+  state.sign = display_.Sign();
+  state.subtotal = display_.Subtotal();
+  state.gapText = display_.GapText();
+  state.gapColor = display_.GapColor();
+  state.pourCent = pourCent_;
+  state.keys = keys_;
+  state.prevSubtotal = prevSubtotal_;
+  state.prevSign = prevSign_;
+  state.percentErrorRaised = percentErrorRaised_;
+  state.operandErrorRaised = operandErrorRaised_;
+  return state;
+}
+
+void TapeEngine::Restore(const EngineState& state) {
+  display_.SetStatus(state.status);
+  display_.SetSign(state.sign);
+  display_.SetSubtotal(state.subtotal);
+  display_.SetGapColor(state.gapColor);
+  display_.SetGapText(state.gapText);
+  pourCent_ = state.pourCent;
+  keys_ = state.keys;
+  prevSubtotal_ = state.prevSubtotal;
+  prevSign_ = state.prevSign;
+  percentErrorRaised_ = state.percentErrorRaised;
+  operandErrorRaised_ = state.operandErrorRaised;
+}
+
 std::optional<std::string> TapeEngine::LastLine() const {
   if (tape_.Text().empty()) return std::nullopt;
   return tape_.GetLine(tape_.LineCount() - 1);

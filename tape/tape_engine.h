@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_lines.h"
+#include "tape/tape_state.h"
 
 namespace tarvenock {
 
@@ -72,6 +73,12 @@ class TapeEngine {
   int OperandErrorRaised() const { return operandErrorRaised_; }
 
   TapeLines& tape() { return tape_; }
+
+  // The state beside the tape's text that the next key depends on (the displays, the markers, the
+  // undo step and the refusal flags), and putting one back. The kept tape and undo capture and
+  // restore the engine through these two alone; the text is the tape's (TapeLines::SetText).
+  EngineState Snapshot() const;
+  void Restore(const EngineState& state);
 
   // While one exists, the option flags are read once, when it begins, instead of at every use: a
   // paste types its thousands of keys under the flags that stood when it began.

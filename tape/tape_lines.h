@@ -28,6 +28,8 @@ class TapeLines {
   // Removes line i and the line break after it (the last line: only its characters).
   virtual void DeleteLine(int i) = 0;
   virtual void Clear() = 0;
+  // Replaces the whole text (lines joined by "\n"); the caret goes to its end.
+  virtual void SetText(std::string_view text) = 0;
   // Types a key at the caret: a character replaces the selection, Enter inserts a line break,
   // backspace removes what stands before the caret, Escape and 0 insert nothing.
   virtual void TypeKey(char32_t key) = 0;

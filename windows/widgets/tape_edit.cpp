@@ -142,6 +142,13 @@ void TapeEdit::Clear() {
   clear();
 }
 
+void TapeEdit::SetText(std::string_view text) {
+  if (buffer_) return buffer_->SetText(text);
+  SettleKeyEdit();  // a whole new document, as for Clear
+  setPlainText(ToQString(text));
+  moveCursor(QTextCursor::End);
+}
+
 void TapeEdit::TypeKey(char32_t key) {
   if (buffer_) return buffer_->TypeKey(key);
   if (key == keys::kNone || key == keys::kEscape) return;

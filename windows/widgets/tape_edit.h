@@ -30,6 +30,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   void AppendLine(std::string_view s) override;
   void DeleteLine(int i) override;
   void Clear() override;
+  void SetText(std::string_view text) override;
   void TypeKey(char32_t key) override;
   std::string Text() const override;
 

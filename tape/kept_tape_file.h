@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The kept tape on the disk: reading it at start, setting a bad one aside, and writing it after
+// every change from a thread of its own, through the settings file's writer (files::ReplaceFile),
+// so that the file is always a whole state that was shown and a key never waits for the disk.
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "tape/tape_state.h"
+
+namespace tarvenock {
+
+struct KeptTapeStart {
+  std::optional<TapeState> state;  // the tape to restore; nothing for an empty start
+  // A file that could not be used: where it was moved to (path + ".bad", or ".bad.2" and on when
+  // that name is taken), empty when it could not be moved; problem says why.
+  bool setAside = false;
+  std::string setAsidePath;
+  TapeStateProblem problem = TapeStateProblem::None;
+};
+
+// Reads the kept tape at path. A missing file is an empty start; a file that is no regular file,
+// larger than kTapeStateMaxBytes (not read at all), unreadable or refused by ReadTapeState is
+// renamed aside, never removed, and also gives an empty start. Never throws.
+KeptTapeStart ReadKeptTape(const std::string& path);
+
+// Writes the newest contents handed to it, one write at a time, on its own thread: contents that
+// arrive while a write runs replace any that still wait, so a burst of keys costs one write more.
+// The first write that fails calls onFailure with the reason (on the writer's thread) and ends the
+// writing for good: later contents are dropped.
+class KeptTapeWriter {
+ public:
+  // prepare runs before each write (it makes the folder when it is missing).
+  KeptTapeWriter(std::string path, std::function<void()> prepare,
+                 std::function<void(const std::string& reason)> onFailure);
+  // Writes what still waits, then ends the thread.
+  ~KeptTapeWriter();
+  KeptTapeWriter(const KeptTapeWriter&) = delete;
+  KeptTapeWriter& operator=(const KeptTapeWriter&) = delete;
+
+  void Write(std::string contents);
+  // Returns once everything handed over so far is written (or the writing has failed).
+  void Flush();
+  bool Failed() const;
+  const std::string& path() const { return path_; }
+
+ private:
+  void Run();
+
+  const std::string path_;
+  std::function<void()> prepare_;
+  std::function<void(const std::string&)> onFailure_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::optional<std::string> pending_;
+  bool writing_ = false;
+  bool failed_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace tarvenock

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tape/tape_state.h"
+
+#include <charconv>
+#include <limits>
+
+#include "common/utf8.h"
+
+namespace tarvenock {
+namespace {
+
+constexpr std::string_view kHeading = "tarvenock-tape ";
+constexpr std::string_view kEnd = "end";
+
+// The fields after the heading, in the order they are written and must be read.
+enum class Field {
+  Status,
+  Sign,
+  Subtotal,
+  GapText,
+  GapColor,
+  PourCent,
+  Keys,
+  PrevSubtotal,
+  PrevSign,
+  PercentError,
+  OperandError,
+};
+
+struct FieldName {
+  Field field;
+  std::string_view name;
+};
+
+constexpr FieldName kFields[] = {
+    {Field::Status, "status"},
+    {Field::Sign, "sign"},
+    {Field::Subtotal, "subtotal"},
+    {Field::GapText, "gap"},
+    {Field::GapColor, "gapcolor"},
+    {Field::PourCent, "percent"},
+    {Field::Keys, "typed"},
+    {Field::PrevSubtotal, "prevsubtotal"},
+    {Field::PrevSign, "prevsign"},
+    {Field::PercentError, "percenterror"},
+    {Field::OperandError, "operanderror"},
+};
+
+void AppendEscaped(std::string& out, std::string_view s) {
+  for (const char c : s) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+std::optional<std::string> Unescape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+      continue;
+    }
+    if (++i == s.size()) return std::nullopt;
+    switch (s[i]) {
+      case '\\':
+        out += '\\';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  if (!utf8::IsValid(out)) return std::nullopt;
+  return out;
+}
+
+template <typename Integer>
+std::optional<Integer> ParseInteger(std::string_view s) {
+  Integer value{};
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (error != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  return value;
+}
+
+// The text field's member, for a state and for a state to read into alike.
+template <typename State>
+auto* TextField(State& state, Field field) {
+  switch (field) {
+    case Field::Status:
+      return &state.status;
+    case Field::Sign:
+      return &state.sign;
+    case Field::Subtotal:
+      return &state.subtotal;
+    case Field::GapText:
+      return &state.gapText;
+    case Field::PourCent:
+      return &state.pourCent;
+    case Field::Keys:
+      return &state.keys;
+    case Field::PrevSubtotal:
+      return &state.prevSubtotal;
+    case Field::PrevSign:
+      return &state.prevSign;
+    default:
+      return static_cast<decltype(&state.status)>(nullptr);
+  }
+}
+
+// The text's lines one by one, each without its line feed.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  std::optional<std::string_view> Next() {
+    if (pos_ >= text_.size()) return std::nullopt;
+    const std::size_t feed = text_.find('\n', pos_);
+    if (feed == std::string_view::npos) {  // a last line without its line feed: cut short
+      pos_ = text_.size();
+      return std::nullopt;
+    }
+    const std::string_view line = text_.substr(pos_, feed - pos_);
+    pos_ = feed + 1;
+    return line;
+  }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+TapeStateRead Refused(TapeStateProblem problem) { return TapeStateRead{std::nullopt, problem}; }
+
+}  // namespace
+
+std::string TapeStateHeading() {
+  std::string out(kHeading);
+  out += std::to_string(kTapeStateVersion);
+  out += '\n';
+  return out;
+}
+
+void AppendStateLine(std::string& out, std::string_view line) {
+  out += '|';
+  AppendEscaped(out, line);
+  out += '\n';
+}
+
+void AppendStateTrailer(std::string& out, std::size_t lineCount, const EngineState& engine) {
+  out += "lines=";
+  out += std::to_string(lineCount);
+  out += '\n';
+  for (const FieldName& f : kFields) {
+    out += f.name;
+    out += '=';
+    switch (f.field) {
+      case Field::GapColor:
+        out += std::to_string(engine.gapColor);
+        break;
+      case Field::PercentError:
+        out += std::to_string(engine.percentErrorRaised);
+        break;
+      case Field::OperandError:
+        out += std::to_string(engine.operandErrorRaised);
+        break;
+      default:
+        AppendEscaped(out, *TextField(engine, f.field));
+    }
+    out += '\n';
+  }
+  out += kEnd;
+  out += '\n';
+}
+
+std::vector<std::string> SplitTapeText(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t feed = text.find('\n', from);
+    lines.emplace_back(text.substr(from, feed == std::string_view::npos ? feed : feed - from));
+    if (feed == std::string_view::npos) return lines;
+    from = feed + 1;
+  }
+}
+
+std::string WriteTapeState(const TapeState& state) {
+  std::string out = TapeStateHeading();
+  out.reserve(state.text.size() + state.text.size() / 4 + 256);
+  std::size_t count = 0;
+  for (std::size_t from = 0;; ++count) {
+    const std::size_t feed = state.text.find('\n', from);
+    AppendStateLine(
+        out,
+        std::string_view(state.text).substr(from, feed == std::string::npos ? feed : feed - from));
+    if (feed == std::string::npos) break;
+    from = feed + 1;
+  }
+  AppendStateTrailer(out, count + 1, state.engine);
+  return out;
+}
+
+TapeStateRead ReadTapeState(std::string_view text) {
+  if (text.size() > kTapeStateMaxBytes) return Refused(TapeStateProblem::TooLarge);
+  LineReader reader(text);
+
+  const std::optional<std::string_view> heading = reader.Next();
+  if (!heading || !heading->starts_with(kHeading)) {
+    // A heading cut short by the end of the file is a truncation of a tape.
+    if (!heading && std::string_view(kHeading).starts_with(text.substr(0, kHeading.size()))) {
+      return Refused(text.empty() ? TapeStateProblem::NotATape : TapeStateProblem::Truncated);
+    }
+    return Refused(TapeStateProblem::NotATape);
+  }
+  const std::optional<int> version = ParseInteger<int>(heading->substr(kHeading.size()));
+  if (!version || *version < 1) return Refused(TapeStateProblem::NotATape);
+  if (*version > kTapeStateVersion) return Refused(TapeStateProblem::NewerVersion);
+
+  TapeState state;
+  std::size_t lines = 0;
+  std::optional<std::string_view> line = reader.Next();
+  for (; line && line->starts_with('|'); line = reader.Next(), ++lines) {
+    std::optional<std::string> unescaped = Unescape(line->substr(1));
+    if (!unescaped || unescaped->find('\n') != std::string::npos) {
+      return Refused(TapeStateProblem::Malformed);
+    }
+    if (lines > 0) state.text += '\n';
+    state.text += *unescaped;
+  }
+  if (!line) return Refused(TapeStateProblem::Truncated);
+  const auto value = [](std::optional<std::string_view> line,
+                        std::string_view name) -> std::optional<std::string_view> {
+    if (!line || !line->starts_with(name) || line->size() <= name.size() ||
+        (*line)[name.size()] != '=') {
+      return std::nullopt;
+    }
+    return line->substr(name.size() + 1);
+  };
+  const auto broken = [&reader] {
+    return Refused(reader.AtEnd() ? TapeStateProblem::Truncated : TapeStateProblem::Malformed);
+  };
+  const std::optional<std::string_view> count = value(line, "lines");
+  if (!count) return broken();
+  if (lines == 0 || ParseInteger<std::size_t>(*count) != lines) {
+    return Refused(TapeStateProblem::Malformed);
+  }
+
+  EngineState& engine = state.engine;
+  for (const FieldName& f : kFields) {
+    const std::optional<std::string_view> field = value(reader.Next(), f.name);
+    if (!field) return broken();
+    switch (f.field) {
+      case Field::GapColor: {
+        const std::optional<std::uint32_t> color = ParseInteger<std::uint32_t>(*field);
+        if (!color || *color > 0xFFFFFFu) return Refused(TapeStateProblem::Malformed);
+        engine.gapColor = *color;
+        break;
+      }
+      case Field::PercentError:
+      case Field::OperandError: {
+        const std::optional<int> flag = ParseInteger<int>(*field);
+        if (!flag) return Refused(TapeStateProblem::Malformed);
+        (f.field == Field::PercentError ? engine.percentErrorRaised : engine.operandErrorRaised) =
+            *flag;
+        break;
+      }
+      default: {
+        std::optional<std::string> unescaped = Unescape(*field);
+        if (!unescaped) return Refused(TapeStateProblem::Malformed);
+        *TextField(engine, f.field) = std::move(*unescaped);
+      }
+    }
+  }
+  const std::optional<std::string_view> end = reader.Next();
+  if (!end) return Refused(TapeStateProblem::Truncated);
+  if (*end != kEnd || !reader.AtEnd()) return Refused(TapeStateProblem::Malformed);
+  return TapeStateRead{std::move(state), TapeStateProblem::None};
+}
+
+}  // namespace tarvenock
