@@ -10,6 +10,7 @@
 #include "app/start_arguments.h"
 
 #include "hours/decimal_separator.h"
+#include "settings/kept_tape_place.h"
 #include "settings/keyboard_layout.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -70,7 +71,9 @@ int RunTarvenock(int argc, char** argv) {
   settings.SetVirtualPadDefault(VirtualPadDefaultFor(ReadX11KeyboardNames()));
 
   QtMessageDialogs dialogs;
+  const std::string keptTape = KeptTapeFileFor(settings.path());
   TCalculette calculette(dialogs, std::move(settings), HelpDirectory());
+  calculette.KeepTapeIn(keptTape);
   dialogs.SetOwner(&calculette);
   // A terminate request ends the event loop after the current event; no close handler runs.
   QObject::connect(&calculette, &TCalculette::terminateRequested, &application,

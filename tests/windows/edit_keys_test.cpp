@@ -318,8 +318,9 @@ class EditKeysTest : public QObject {
                lines);
       QVERIFY2(f.dialogs.shown().empty(), qPrintable(name));
     }
-    for (const auto& [name, press] :
-         Presses({QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})) {
+    // A cut would take lines behind the engine's back; with nothing undone there is nothing to
+    // redo.
+    for (const auto& [name, press] : Presses({QKeySequence::Cut, QKeySequence::Redo})) {
       WindowFixture f;
       f.Open();
       Type("7h30+1h45\r");
@@ -330,6 +331,16 @@ class EditKeysTest : public QObject {
       QCOMPARE(f.Tape()->toPlainText(), lines);
       QCOMPARE(QGuiApplication::clipboard()->text(), kUntouched);
       QCOMPARE(f.LabelText("sousTotal"), subtotal);
+      QVERIFY2(f.dialogs.shown().empty(), qPrintable(name));
+    }
+    // Undo takes the tape's last change back: the tape before Enter, the sum still pending.
+    for (const auto& [name, press] : Presses(QKeySequence::Undo)) {
+      WindowFixture f;
+      f.Open();
+      Type("7h30+1h45\r");
+      press(f.Tape());
+      QCOMPARE(f.Tape()->toPlainText(), QString("7h30\n1h45"));
+      QCOMPARE(f.LabelText("sousTotal"), QString("7h30"));
       QVERIFY2(f.dialogs.shown().empty(), qPrintable(name));
     }
   }

@@ -333,8 +333,8 @@ class MainWindowTest : public QObject {
     }
     // The tape's own commands form a group before Exit.
     QCOMPARE(popup,
-             QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "-", "Sa&ve tape as...",
-                          "C&opy tape", "&Print tape...", "-", "&Exit"}));
+             QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "&Undo", "&Redo", "-",
+                          "Sa&ve tape as...", "C&opy tape", "&Print tape...", "-", "&Exit"}));
   }
 
   void everyControlIsNamedForAScreenReader() {

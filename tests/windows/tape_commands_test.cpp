@@ -334,14 +334,18 @@ class TapeCommandsTest : public QObject {
                           "-", "&Exit"}));
     const QMenu* popup = f.Control<QMenu>("PopupMenu1");
     QCOMPARE(Captions(popup->actions()),
-             QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "-", "Sa&ve tape as...",
-                          "C&opy tape", "&Print tape...", "-", "&Exit"}));
+             QStringList({"&Settings...", "-", "&Clear all", "Cle&ar last", "&Undo", "&Redo", "-",
+                          "Sa&ve tape as...", "C&opy tape", "&Print tape...", "-", "&Exit"}));
     QCOMPARE(f.Control<QAction>("Quitter1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     QCOMPARE(f.Control<QAction>("Aide1")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(f.Control<QAction>("SaveTape1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(f.Control<QAction>("CopyTape1")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(f.Control<QAction>("PrintTape1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(f.Control<QAction>("UndoTape1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(f.Control<QAction>("RedoTape1")->shortcuts(),
+             QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                  QKeySequence(QStringLiteral("Ctrl+Y"))}));
   }
 };
 

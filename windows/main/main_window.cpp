@@ -22,6 +22,7 @@
 #include "windows/adapters/qt_choosers.h"
 #include "windows/adapters/qt_tape_outputs.h"
 #include "windows/adapters/settling_dialogs.h"
+#include "windows/main/tape_keeping.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/fonts.h"
 #include "windows/platform/palette_paint.h"
@@ -102,6 +103,8 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);
+  keeping_ = std::make_unique<TapeKeeping>(*donnees_, *engine_,
+                                           [this](std::string_view text) { SetStatus(text); });
   fontDialog1_ = std::make_unique<QtFontChooser>(this);
   colorDialog1_ = std::make_unique<QtColorChooser>(this);
   qtTapeOutputs_ = std::make_unique<QtTapeOutputs>(this);
@@ -114,7 +117,11 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
 }
 
 // The controls lose the focus while QWidget's destructor runs, when this class is gone already.
-TCalculette::~TCalculette() { delete heureRefLeave_; }
+// The kept tape's last write ends before the tape it follows goes.
+TCalculette::~TCalculette() {
+  keeping_.reset();
+  delete heureRefLeave_;
+}
 
 void TCalculette::BuildControls() {
   auto* central = new QWidget(this);
@@ -300,6 +307,15 @@ void TCalculette::BuildActions() {
   quitter1_->setShortcutVisibleInContextMenu(false);
   aide1_ = action("Aide1", tr("&Help..."), &TCalculette::Aide1Click, QKeySequence(Qt::Key_F1));
   aPropos1_ = action("APropos1", tr("&About..."), &TCalculette::APropos1Click);
+  undoTape1_ = action("UndoTape1", tr("&Undo"), &TCalculette::UndoTape,
+                      QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoTape1_ = action("RedoTape1", tr("&Redo"), &TCalculette::RedoTape,
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redoTape1_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // The window's own actions, so that the shortcuts work from every control but the base-time
+  // box, whose text has an undo of its own.
+  addActions({undoTape1_, redoTape1_});
 }
 
 void TCalculette::BuildMenus() {
@@ -333,7 +349,7 @@ void TCalculette::BuildMenus() {
   popupMenu1_->setAccessibleName(tr("Calculator commands"));
   popupMenu1_->addAction(prfrences1_);
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N6"));
-  popupMenu1_->addActions({clearAll_, clearLast_});
+  popupMenu1_->addActions({clearAll_, clearLast_, undoTape1_, redoTape1_});
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N5"));
   popupMenu1_->addActions({saveTape1_, copyTape1_, printTape1_});
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("NTape2"));

@@ -41,6 +41,7 @@ class HelpViewer;
 class PasteDialogs;
 class SettlingDialogs;
 class TapeEdit;
+class TapeKeeping;
 class TapeOutputs;
 
 class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWindowLook {
@@ -97,6 +98,13 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The save dialog and print preview of the tape commands from now on, in place of Qt's (tests
   // script them); it must outlive this window.
   void UseTapeOutputs(TapeOutputs& outputs) { tapeOutputs_ = &outputs; }
+
+  // From now on the tape is kept between runs in that file (KeptTapeFileFor the settings file, for
+  // the program); what it holds is put back on the tape and the displays now.
+  void KeepTapeIn(const std::string& path);
+  // Undo and redo of the tape's changes (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y).
+  void UndoTape();
+  void RedoTape();
 
   // Handlers named after their control and event.
   void FormClose();
@@ -227,6 +235,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QAction* quitter1_ = nullptr;
   QAction* aide1_ = nullptr;
   QAction* aPropos1_ = nullptr;
+  QAction* undoTape1_ = nullptr;
+  QAction* redoTape1_ = nullptr;
 
   std::uint32_t gapColor_ = kColorBlack;
   QPointer<HelpViewer> helpViewer_;
@@ -236,6 +246,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   std::unique_ptr<PasteDialogs> keyDialogs_;
   std::unique_ptr<TapeEngine> engine_;
   std::unique_ptr<BaseTimes> baseTimes_;
+  std::unique_ptr<TapeKeeping> keeping_;
   // FontDialog1 and ColorDialog1, shared by every settings window for the whole run.
   std::unique_ptr<FontChooser> fontDialog1_;
   std::unique_ptr<ColorChooser> colorDialog1_;

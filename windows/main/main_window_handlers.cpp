@@ -25,6 +25,7 @@
 #include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_font_qt.h"
 #include "windows/main/main_window.h"
+#include "windows/main/tape_keeping.h"
 #include "windows/platform/palette_paint.h"
 #include "windows/platform/platform_colour.h"
 #include "windows/platform/qt_text.h"
@@ -143,6 +144,21 @@ void TCalculette::BitBtn3Click() {
 
 void TCalculette::DonneesMouseMove() { FocusTape(); }
 
+void TCalculette::KeepTapeIn(const std::string& path) {
+  keeping_->KeepIn(path);
+  AfterEngine();
+}
+
+void TCalculette::UndoTape() {
+  if (held_) return;  // a paste's breaks take no commands
+  if (keeping_->Undo()) AfterEngine();
+}
+
+void TCalculette::RedoTape() {
+  if (held_) return;
+  if (keeping_->Redo()) AfterEngine();
+}
+
 // ---- The displays ------------------------------------------------------------------------------
 
 std::string TCalculette::Status() const { return held_ ? held_->status : statusText_; }
@@ -237,6 +253,7 @@ void TCalculette::AfterEngine() {
   if (held_) return;  // ShowHeldDisplays runs it
   pourCent_->setText(ToQString(engine_->PourCent()));
   keys_->setText(ToQString(engine_->Keys()));
+  if (keeping_) keeping_->NoteChange();
 }
 
 void TCalculette::HoldDisplays() {
@@ -360,6 +377,18 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
   // The base-time box's edit shortcuts are its own: a paste comes back as TypeIntoBaseTimeBox.
   if (control == heureRef_ && EditShortcutOf(*event) != EditShortcut::None) return false;
   if (control == donnees_) {
+    // Whatever the platform's own bindings, these are the tape's undo and redo.
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_Z && mods == Qt::ControlModifier) {
+      UndoTape();
+      return true;
+    }
+    if ((event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (event->key() == Qt::Key_Y && mods == Qt::ControlModifier)) {
+      RedoTape();
+      return true;
+    }
     switch (EditShortcutOf(*event)) {
       case EditShortcut::Paste:  // types the clipboard's text through TapeKey
         donnees_->paste();
@@ -371,10 +400,14 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
         donnees_->selectAll();
         return true;
       // The tape's lines change only through its keys: a cut would remove them behind the
-      // engine's back, and its one-step undo is Escape.
+      // engine's back. Undo and redo are the window's, of the tape's changes.
       case EditShortcut::Cut:
+        return true;
       case EditShortcut::Undo:
+        UndoTape();
+        return true;
       case EditShortcut::Redo:
+        RedoTape();
         return true;
       case EditShortcut::None:
         break;
@@ -421,6 +454,8 @@ void TCalculette::RefuseControlKey(char32_t key) {
 
 void TCalculette::TypeIntoTape(const QString& text) {
   if (held_) return;  // the breaks drop input, so no second paste can start within one
+  // One step of undo and one write of the kept tape, once the paste is shown whole.
+  const TapeKeeping::Hold oneStep(*keeping_);
   const PasteDialogs::Paste paste(*keyDialogs_);
   const TapeEngine::HeldFlags flags(*engine_);
   // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept tape: its text form and reader, the keeper's undo steps and its text form kept up to
+// date line by line, a restart in the middle of random key sequences, the file at start, and the
+// writer under kills.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hours/decimal_separator.h"
+#include "settings/kept_tape_place.h"
+#include "settings/settings_file.h"
+#include "tape/kept_tape_file.h"
+#include "tape/key_script.h"
+#include "tape/keys.h"
+#include "tape/memory_display.h"
+#include "tape/memory_tape.h"
+#include "tape/tape_engine.h"
+#include "tape/tape_keeper.h"
+#include "tape/tape_state.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+namespace tarvenock {
+namespace {
+
+using testing::ReadFile;
+using testing::RecordingDialogs;
+using testing::TempDir;
+using testing::WriteFile;
+
+EngineState SomeEngine() {
+  EngineState e;
+  e.status = " Adding...";
+  e.sign = "+";
+  e.subtotal = "9h15";
+  e.gapText = " -25h45";
+  e.gapColor = 255;
+  e.pourCent = "%";
+  e.keys = "C";
+  e.prevSubtotal = "7h30";
+  e.prevSign = "\u00D7";
+  e.percentErrorRaised = 0;
+  e.operandErrorRaised = -7;
+  return e;
+}
+
+TEST(TapeStateTest, EveryStateComesBackWhole) {
+  const std::string kTexts[] = {
+      "",
+      "\n",
+      "7h30\n+1h45\n= \u2013\u2013\u2013\u2013\u2013\u2013\u2013\n9h15",
+      "7h30\n",
+      "back\\slash\\n\nreturn\r\nend\n|pipe\nlines=3\n\n",
+      "\U0001F600\u00E8",
+  };
+  for (const std::string& text : kTexts) {
+    for (const EngineState& engine : {EngineState(), SomeEngine()}) {
+      const TapeState state{text, engine};
+      const std::string written = WriteTapeState(state);
+      const TapeStateRead read = ReadTapeState(written);
+      ASSERT_TRUE(read.state) << written;
+      EXPECT_EQ(*read.state, state) << written;
+      // What the keeper keeps up to date is the same text.
+      EXPECT_EQ(TapeKeeper(state).FileText(), written);
+    }
+  }
+  EngineState odd = SomeEngine();
+  odd.status = "a\\b\nc\rd=e";
+  const TapeStateRead read = ReadTapeState(WriteTapeState(TapeState{"x", odd}));
+  ASSERT_TRUE(read.state);
+  EXPECT_EQ(read.state->engine, odd);
+}
+
+TEST(TapeStateTest, RefusesWhatItDidNotWrite) {
+  const std::string good = WriteTapeState(TapeState{"7h30\n+1h45\n", SomeEngine()});
+  const auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  using P = TapeStateProblem;
+  const struct {
+    std::string text;
+    TapeStateProblem problem;
+  } kRows[] = {
+      {"", P::NotATape},
+      {"[Formats]\nEcarts=1\n", P::NotATape},
+      {replaced("tarvenock-tape 1", "tarvenock-tape 2"), P::NewerVersion},
+      {replaced("tarvenock-tape 1", "tarvenock-tape 999999999999"), P::NotATape},
+      {replaced("tarvenock-tape 1", "tarvenock-tape 0"), P::NotATape},
+      {replaced("tarvenock-tape 1", "tarvenock-tape x"), P::NotATape},
+      {replaced("lines=3", "lines=2"), P::Malformed},
+      {replaced("lines=3", "lines=99999999999999999999"), P::Malformed},
+      {replaced("lines=3", "lines=-3"), P::Malformed},
+      {replaced("gapcolor=255", "gapcolor=16777216"), P::Malformed},
+      {replaced("gapcolor=255", "gapcolor=+1"), P::Malformed},
+      {replaced("operanderror=-7", "operanderror=1e3"), P::Malformed},
+      {replaced("sign=+", "sign=\\t"), P::Malformed},
+      {replaced("sign=+", "sign=\\"), P::Malformed},
+      {replaced("sign=+", "sign=\xC3"), P::Malformed},
+      {replaced("|7h30", "|7h\xFF"), P::Malformed},
+      {replaced("sign=+\n", ""), P::Malformed},
+      {replaced("sign=+\n", "sign=+\nsign=+\n"), P::Malformed},
+      {replaced("status=", "Status="), P::Malformed},
+      {good + "end\n", P::Malformed},
+      {good + "x", P::Malformed},
+      {std::string(kTapeStateMaxBytes + 1, '|'), P::TooLarge},
+  };
+  for (const auto& row : kRows) {
+    const TapeStateRead read = ReadTapeState(row.text);
+    EXPECT_FALSE(read.state) << row.text;
+    EXPECT_EQ(read.problem, row.problem) << row.text;
+  }
+  // Cut anywhere, a file is refused, never half taken.
+  for (std::size_t size = 0; size < good.size(); ++size) {
+    EXPECT_FALSE(ReadTapeState(good.substr(0, size)).state) << size;
+  }
+  EXPECT_EQ(ReadTapeState(good.substr(0, good.size() - 1)).problem, P::Truncated);
+  EXPECT_EQ(ReadTapeState(good.substr(0, good.find("status="))).problem, P::Truncated);
+}
+
+TEST(TapeKeeperTest, UndoAndRedoWalkTheStepsBothWays) {
+  TapeKeeper keeper;
+  std::vector<TapeState> states{keeper.State()};
+  EngineState engine;
+  // Lines added, rewritten at the end, then all cleared, with the engine's state changing too.
+  std::string text;
+  for (int i = 0; i < 150; ++i) {
+    text += std::to_string(i) + "h00\n";
+    engine.subtotal = std::to_string(i);
+    ASSERT_TRUE(keeper.Update(TapeState{text, engine}));
+    states.push_back(keeper.State());
+  }
+  engine.status = " Once more...";
+  ASSERT_TRUE(keeper.Update(TapeState{"", engine}));
+  states.push_back(keeper.State());
+  EXPECT_FALSE(keeper.Update(TapeState{"", engine}));  // nothing new: no step
+
+  for (std::size_t i = states.size() - 1; i > 0; --i) {
+    const std::optional<TapeState> back = keeper.Undo();
+    ASSERT_TRUE(back) << i;
+    EXPECT_EQ(*back, states[i - 1]);
+    EXPECT_EQ(keeper.FileText(), WriteTapeState(states[i - 1]));
+  }
+  EXPECT_FALSE(keeper.Undo());
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(*keeper.Redo(), states[i]);
+  // A new change drops what could be redone.
+  ASSERT_TRUE(keeper.Update(TapeState{"5", engine}));
+  EXPECT_FALSE(keeper.Redo());
+  EXPECT_EQ(*keeper.Undo(), states[3]);
+}
+
+TEST(TapeKeeperTest, AStepKeepsOnlyTheChangedLinesAndTheHistoryIsBounded) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "1h00\n";
+  TapeKeeper keeper(TapeState{text, EngineState()});
+  const std::size_t lines = keeper.LineCount();
+  // A digit on the entry line: the window names the last line only.
+  ASSERT_TRUE(keeper.Update(lines - 1, {"5"}, EngineState()));
+  EXPECT_LT(keeper.history().Bytes(), 2000u);
+  EXPECT_EQ(keeper.FileText(), WriteTapeState(TapeState{text + "5", EngineState()}));
+  // Named lines that did not change cost nothing either.
+  ASSERT_TRUE(keeper.Update(0, SplitTapeText(text + "57"), EngineState()));
+  EXPECT_LT(keeper.history().Bytes(), 4000u);
+
+  TapeKeeper many;
+  for (std::size_t i = 0; i < TapeHistory::kMaxSteps + 50; ++i) {
+    ASSERT_TRUE(many.Update(TapeState{std::to_string(i), EngineState()}));
+  }
+  EXPECT_EQ(many.history().UndoSteps(), TapeHistory::kMaxSteps);
+  // Steps of a few megabytes each: the bytes bound the history, the newest step always stays.
+  TapeKeeper big;
+  const std::string huge(4u * 1024u * 1024u, '7');
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(big.Update(TapeState{huge + std::to_string(i % 2), EngineState()}));
+  }
+  EXPECT_LE(big.history().Bytes(), TapeHistory::kMaxBytes);
+  EXPECT_GE(big.history().UndoSteps(), 1u);
+  EXPECT_TRUE(big.Undo());
+}
+
+// ---- A restart in the middle of typing ----------------------------------------------------------
+
+// The engine as the main window holds it, on a settings file of its own.
+struct Calculator {
+  explicit Calculator(const std::string& settings) : engine(tape, display, dialogs, settings) {}
+  MemoryTape tape;
+  MemoryDisplay display;
+  RecordingDialogs dialogs;
+  TapeEngine engine;
+
+  TapeState State() { return TapeState{tape.Text(), engine.Snapshot()}; }
+  void Restore(const TapeState& state) {
+    tape.SetText(state.text);
+    engine.Restore(state.engine);
+  }
+};
+
+std::vector<KeyAction> RandomKeys(std::mt19937& random, std::size_t count) {
+  const std::vector<KeyAction> kKeys = ParseKeyScript(
+      "0123456789hh,,++--**//%="
+      "{Enter}{Enter}{Esc}{BS}{ClearAll}{ClearLast}x");
+  std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
+  std::vector<KeyAction> keys;
+  for (std::size_t i = 0; i < count; ++i) keys.push_back(kKeys[pick(random)]);
+  return keys;
+}
+
+std::vector<std::string> Texts(RecordingDialogs& dialogs) {
+  std::vector<std::string> texts;
+  for (const testing::ShownDialog& shown : dialogs.shown()) texts.push_back(shown.text);
+  return texts;
+}
+
+TEST(KeptTapeTest, ARestartAnywhereChangesNothing) {
+  const ScopedDecimalSeparator comma(U',');
+  TempDir dir;
+  const char* kFlags[] = {"[Formats]\nEcarts=1\nPadVirtuel=0\n",
+                          "[Formats]\nEcarts=0\nDecimales=1\nTiers=1\nPadVirtuel=1\n"};
+  std::mt19937 random(20261225);
+  for (int round = 0; round < 300; ++round) {
+    const std::string settings = dir.File("Quorvane" + std::to_string(round % 2) + ".ini");
+    WriteFile(settings, kFlags[round % 2]);
+    const std::vector<KeyAction> keys = RandomKeys(random, 1 + random() % 60);
+    const std::size_t cut = random() % (keys.size() + 1);
+
+    Calculator straight(settings);
+    RunKeyActionsGuarded(straight.engine, straight.dialogs, keys);
+
+    Calculator before(settings);
+    RunKeyActionsGuarded(before.engine, before.dialogs,
+                         std::vector<KeyAction>(keys.begin(), keys.begin() + cut));
+    const TapeStateRead kept = ReadTapeState(TapeKeeper(before.State()).FileText());
+    ASSERT_TRUE(kept.state);
+    Calculator after(settings);
+    after.Restore(*kept.state);
+    RunKeyActionsGuarded(after.engine, after.dialogs,
+                         std::vector<KeyAction>(keys.begin() + cut, keys.end()));
+
+    EXPECT_EQ(after.State(), straight.State()) << "round " << round << " cut " << cut;
+    std::vector<std::string> shown = Texts(before.dialogs);
+    const std::vector<std::string> rest = Texts(after.dialogs);
+    shown.insert(shown.end(), rest.begin(), rest.end());
+    EXPECT_EQ(shown, Texts(straight.dialogs)) << "round " << round;
+  }
+}
+
+// ---- The file at start --------------------------------------------------------------------------
+
+TEST(KeptTapeTest, ABadFileIsSetAsideNeverRemoved) {
+  TempDir dir;
+  const std::string path = dir.File("Quorvane.tape");
+  EXPECT_FALSE(ReadKeptTape(path).state);  // none yet: an empty start, nothing moved
+  EXPECT_FALSE(ReadKeptTape(path).setAside);
+
+  const TapeState state{"7h30\n+1h45\n", SomeEngine()};
+  WriteFile(path, WriteTapeState(state));
+  KeptTapeStart start = ReadKeptTape(path);
+  ASSERT_TRUE(start.state);
+  EXPECT_EQ(*start.state, state);
+  EXPECT_TRUE(std::filesystem::exists(path));  // a good file stays where it is
+
+  const std::string truncated = WriteTapeState(state).substr(0, 30);
+  WriteFile(path, truncated);
+  start = ReadKeptTape(path);
+  EXPECT_FALSE(start.state);
+  EXPECT_EQ(start.problem, TapeStateProblem::Truncated);
+  EXPECT_EQ(start.setAsidePath, path + ".bad");
+  EXPECT_EQ(ReadFile(path + ".bad"), truncated);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A second bad file does not take the first one's place.
+  WriteFile(path, "tarvenock-tape 7\n");
+  start = ReadKeptTape(path);
+  EXPECT_EQ(start.problem, TapeStateProblem::NewerVersion);
+  EXPECT_EQ(start.setAsidePath, path + ".bad.2");
+  EXPECT_EQ(ReadFile(path + ".bad"), truncated);
+
+  // Too large: set aside unread.
+  WriteFile(path, "");
+  std::filesystem::resize_file(path, kTapeStateMaxBytes + 1);
+  start = ReadKeptTape(path);
+  EXPECT_EQ(start.problem, TapeStateProblem::TooLarge);
+  EXPECT_EQ(std::filesystem::file_size(start.setAsidePath), kTapeStateMaxBytes + 1);
+
+  // A pipe is never opened for reading (that could wait for ever).
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  start = ReadKeptTape(path);
+  EXPECT_TRUE(start.setAside);
+  EXPECT_FALSE(start.state);
+}
+
+TEST(KeptTapeTest, TheWriterReportsItsFirstFailureOnce) {
+  TempDir dir;
+  WriteFile(dir.File("file"), "");
+  int failures = 0;
+  {
+    KeptTapeWriter writer(dir.File("file") + "/Quorvane.tape", nullptr,
+                          [&failures](const std::string&) { ++failures; });
+    writer.Write("one");
+    writer.Flush();
+    EXPECT_TRUE(writer.Failed());
+    writer.Write("two");
+    writer.Flush();
+  }
+  EXPECT_EQ(failures, 1);
+  {
+    KeptTapeWriter writer(dir.File("Quorvane.tape"), nullptr, nullptr);
+    writer.Write("one");
+    writer.Write("two");
+  }  // the last contents are written before the writer goes
+  EXPECT_EQ(ReadFile(dir.File("Quorvane.tape")), "two");
+}
+
+TEST(KeptTapePlaceTest, BesideTheSettingsFileOrInTheStateFolder) {
+  EXPECT_EQ(StateHomeOf("/x/state", "/home/u"), "/x/state/");
+  EXPECT_EQ(StateHomeOf("relative", "/home/u"), "/home/u/.local/state/");
+  EXPECT_EQ(StateHomeOf(nullptr, "/home/u/"), "/home/u/.local/state/");
+  EXPECT_EQ(StateHomeOf("", "/home/u"), "/home/u/.local/state/");
+  EXPECT_EQ(KeptTapeFileFor("/opt/portable/Quorvane.ini"), "/opt/portable/Quorvane.tape");
+  EXPECT_EQ(KeptTapeFileFor(InstalledSettingsFolder() + "Quorvane.ini"),
+            InstalledStateFolder() + "Quorvane.tape");
+}
+
+TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
+  TempDir dir;
+  const std::string home = dir.path().string();
+  const std::string oldHome = getenv("HOME") != nullptr ? getenv("HOME") : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_STATE_HOME");
+  MakeKeptTapeFolderFor(home + "/elsewhere/Quorvane.tape");
+  EXPECT_FALSE(std::filesystem::exists(home + "/.local"));
+  MakeKeptTapeFolderFor(InstalledStateFolder() + "Quorvane.tape");
+  EXPECT_TRUE(std::filesystem::is_directory(home + "/.local/state/tarvenock"));
+  struct stat st {};
+  ASSERT_EQ(stat((home + "/.local/state").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
+// ---- Kills while typing -------------------------------------------------------------------------
+
+// A child types the keys and keeps the tape after each one, as the window does, and is killed at a
+// random moment; the file it leaves must be a state it reached after some key (or none at all).
+TEST(KeptTapeTest, AKillAlwaysLeavesATapeThatWasShown) {
+  const ScopedDecimalSeparator comma(U',');
+  TempDir dir;
+  const std::string settings = dir.File("Quorvane.ini");
+  WriteFile(settings, "[Formats]\nEcarts=1\nPadVirtuel=0\n");
+  std::mt19937 random(4242);
+  const std::vector<KeyAction> keys = RandomKeys(random, 400);
+
+  std::set<std::string> shown;  // every state's text form, in the order the keys reach them
+  {
+    Calculator calculator(settings);
+    TapeKeeper keeper(calculator.State());
+    shown.insert(keeper.FileText());
+    for (const KeyAction& key : keys) {
+      RunKeyActionsGuarded(calculator.engine, calculator.dialogs, {key});
+      keeper.Update(calculator.State());
+      shown.insert(keeper.FileText());
+    }
+  }
+
+  const std::string path = dir.File("Quorvane.tape");
+  std::uniform_int_distribution<int> delay(0, 20000);
+  for (int round = 0; round < 300; ++round) {
+    std::filesystem::remove(path);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      Calculator calculator(settings);
+      TapeKeeper keeper(calculator.State());
+      KeptTapeWriter writer(path, nullptr, nullptr);
+      (void)!write(ready[1], "r", 1);
+      for (const KeyAction& key : keys) {
+        RunKeyActionsGuarded(calculator.engine, calculator.dialogs, {key});
+        keeper.Update(calculator.State());
+        writer.Write(keeper.FileText());
+      }
+      for (;;) pause();  // until the kill comes
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    usleep(static_cast<useconds_t>(delay(random)));  // the moment of the kill, not a wait
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (!std::filesystem::exists(path)) continue;
+    const std::string left = ReadFile(path);
+    ASSERT_TRUE(ReadTapeState(left).state) << "kill " << round;
+    ASSERT_TRUE(shown.count(left) != 0) << "kill " << round << ":\n" << left;
+  }
+}
+
+}  // namespace
+}  // namespace tarvenock

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/main/tape_keeping.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "settings/kept_tape_place.h"
+#include "windows/platform/qt_text.h"
+#include "windows/widgets/tape_edit.h"
+
+namespace tarvenock {
+
+TapeKeeping::TapeKeeping(TapeEdit& tape, TapeEngine& engine,
+                         std::function<void(std::string_view)> status)
+    : tape_(tape),
+      engine_(engine),
+      status_(std::move(status)),
+      keeper_(TapeState{tape.Text(), engine.Snapshot()}) {
+  connect(tape_.document(), &QTextDocument::contentsChange, this,
+          [this](int position, int /*removed*/, int /*added*/) {
+            const int block = tape_.document()->findBlock(position).blockNumber();
+            changedFrom_ = std::min(changedFrom_.value_or(block), std::max(block, 0));
+            if (holds_ == 0) noteTimer_.start();
+          });
+  noteTimer_.setSingleShot(true);
+  noteTimer_.setInterval(0);
+  connect(&noteTimer_, &QTimer::timeout, this, &TapeKeeping::NoteChange);
+  // After the key is shown: the write waits for the events the key caused.
+  writeTimer_.setSingleShot(true);
+  writeTimer_.setInterval(0);
+  connect(&writeTimer_, &QTimer::timeout, this, &TapeKeeping::WriteNow);
+}
+
+TapeKeeping::~TapeKeeping() { Flush(); }
+
+void TapeKeeping::KeepIn(const std::string& path) {
+  path_ = path;
+  const KeptTapeStart start = ReadKeptTape(path);
+  if (start.state) Show(*start.state);
+  if (start.setAside) status_(kKeptTapeSetAsideStatus);
+  // What shows now is the start: no step leads back from it.
+  keeper_ = TapeKeeper(TapeState{tape_.Text(), engine_.Snapshot()});
+  changedFrom_.reset();
+  QPointer<TapeKeeping> self(this);
+  writer_ = std::make_unique<KeptTapeWriter>(
+      path, [path] { MakeKeptTapeFolderFor(path); },
+      [self](const std::string& /*reason*/) {
+        // On the writer's thread: the status is the window's, shown from its own thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self] {
+              if (self) self->WriteFailed();
+            },
+            Qt::QueuedConnection);
+      });
+  // The end of the desktop session may not leave time for the event loop to end.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TapeKeeping::Flush);
+  connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &TapeKeeping::Flush);
+}
+
+void TapeKeeping::NoteChange() {
+  if (holds_ > 0) return;
+  noteTimer_.stop();
+  std::vector<std::string> tail;
+  std::size_t first = keeper_.LineCount();
+  if (changedFrom_) {
+    first = static_cast<std::size_t>(*changedFrom_);
+    changedFrom_.reset();
+    for (QTextBlock block = tape_.document()->findBlockByNumber(static_cast<int>(first));
+         block.isValid(); block = block.next()) {
+      tail.push_back(ToStdString(block.text()));
+    }
+  }
+  if (keeper_.Update(first, std::move(tail), engine_.Snapshot())) ScheduleWrite();
+}
+
+void TapeKeeping::Show(const TapeState& state) {
+  tape_.SetText(state.text);
+  engine_.Restore(state.engine);
+  changedFrom_.reset();
+}
+
+bool TapeKeeping::Undo() {
+  NoteChange();  // anything not yet seen is a step of its own
+  const std::optional<TapeState> state = keeper_.Undo();
+  if (!state) return false;
+  Show(*state);
+  ScheduleWrite();
+  return true;
+}
+
+bool TapeKeeping::Redo() {
+  NoteChange();
+  const std::optional<TapeState> state = keeper_.Redo();
+  if (!state) return false;
+  Show(*state);
+  ScheduleWrite();
+  return true;
+}
+
+void TapeKeeping::ScheduleWrite() {
+  if (writer_ && !writer_->Failed()) writeTimer_.start();
+}
+
+void TapeKeeping::WriteNow() {
+  writeTimer_.stop();
+  if (writer_ && !writer_->Failed()) writer_->Write(keeper_.FileText());
+}
+
+void TapeKeeping::Flush() {
+  if (!writer_) return;
+  NoteChange();
+  if (writeTimer_.isActive()) WriteNow();
+  writer_->Flush();
+}
+
+void TapeKeeping::WriteFailed() {
+  if (failureShown_) return;
+  failureShown_ = true;
+  status_(kKeptTapeNotKeptStatus);
+}
+
+}  // namespace tarvenock

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The main window's tape as it is kept between runs and taken back by undo. The window calls
+// NoteChange after every key, command or paste; what changed since the last call is found from the
+// document's own change reports (the first block a change touched), so a key on a long tape reads
+// only the lines it changed. The kept tape is written after the key is shown, from a writer thread,
+// and once more, if anything still waits, when the program ends.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tape/kept_tape_file.h"
+#include "tape/tape_engine.h"
+#include "tape/tape_keeper.h"
+
+namespace tarvenock {
+
+class TapeEdit;
+
+// The status texts of the kept tape.
+inline constexpr std::string_view kKeptTapeSetAsideStatus = " Kept tape unreadable, set aside...";
+inline constexpr std::string_view kKeptTapeNotKeptStatus = " Tape not kept: cannot write...";
+
+class TapeKeeping : public QObject {
+  Q_OBJECT
+ public:
+  // status shows a one-line message of the kept tape in the status bar.
+  TapeKeeping(TapeEdit& tape, TapeEngine& engine, std::function<void(std::string_view)> status);
+  ~TapeKeeping() override;
+
+  // From now on the tape is kept in that file; what the file holds is put on the tape first.
+  void KeepIn(const std::string& path);
+  const std::string& keptIn() const { return path_; }
+
+  // After anything that may have changed the tape, the displays or the engine's markers. A change
+  // of the tape's text that no call follows (a tool window's text sent to the tape) is noted once
+  // the events it caused are over.
+  void NoteChange();
+
+  // While one exists, NoteChange waits: a paste is one step and one write, noted when it ends.
+  class Hold {
+   public:
+    explicit Hold(TapeKeeping& keeping) : keeping_(keeping) { ++keeping_.holds_; }
+    ~Hold() {
+      if (--keeping_.holds_ == 0) keeping_.NoteChange();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    TapeKeeping& keeping_;
+  };
+  // Takes the last change back, or makes it again; false when there is none.
+  bool Undo();
+  bool Redo();
+  // Writes what still waits and returns when it is on the disk.
+  void Flush();
+
+ private:
+  void Show(const TapeState& state);
+  void ScheduleWrite();
+  void WriteNow();
+  void WriteFailed();
+
+  TapeEdit& tape_;
+  TapeEngine& engine_;
+  std::function<void(std::string_view)> status_;
+  TapeKeeper keeper_;
+  std::optional<int> changedFrom_;  // the first block changed since the last NoteChange
+  std::string path_;
+  std::unique_ptr<KeptTapeWriter> writer_;
+  QTimer writeTimer_;
+  QTimer noteTimer_;
+  int holds_ = 0;
+  bool failureShown_ = false;
+};
+
+}  // namespace tarvenock
