@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of one key on the real main window's tape, with the repaint it causes: a digit, an operator
-// and Enter, on tapes that already hold 10, 1 000 and 100 000 lines. Each key is sent as a Qt key
-// event to the tape (so it passes the key preview, the tape's handler and the typing), then the
-// pending events are processed, which lays out and paints what the key changed. Between keys the
-// tape and the displays are put back to the starting state, untimed, with the tape's own line
-// operations, so every size is measured at its own length.
+// Cost of one key on the real main window's tape, with the repaint it causes and the kept tape's
+// update: a digit, an operator and Enter, on tapes that already hold 10, 1 000 and 100 000 lines.
+// Each key is sent as a Qt key event to the tape (so it passes the key preview, the tape's handler
+// and the typing), then the pending events are processed, which lays out and paints what the key
+// changed. Between keys the tape and the displays are put back to the starting state, untimed, with
+// the tape's own line operations, so every size is measured at its own length.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -24,6 +24,7 @@
 #include "bench/window_bench_main.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
+#include "settings/kept_tape_place.h"
 #include "windows/main/main_window.h"
 #include "windows/widgets/tape_edit.h"
 
@@ -51,6 +52,11 @@ class WindowOnTape {
     tape().setPlainText(text);
     tape().moveCursor(QTextCursor::End);
     tape().setFocus();
+    // As the program keeps it: every key's change noted, and written once the key is shown.
+    // The window of the last size kept its tape in the same file: this one starts on its own.
+    const std::string kept = KeptTapeFileFor(Settings().file());
+    std::remove(kept.c_str());
+    window_->KeepTapeIn(kept);
     Settle();
   }
 

@@ -21,7 +21,13 @@ bool Exists(const std::string& path) {
 // Moves the file aside under the first free name; the empty text when it cannot be moved.
 std::string SetAside(const std::string& path) {
   for (int n = 1; n < 1000; ++n) {
-    const std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    // Built by appends: GCC 12 at -O2 warns falsely (-Wrestrict) about "." + a number.
+    std::string aside = path;
+    aside += ".bad";
+    if (n > 1) {
+      aside += '.';
+      aside += std::to_string(n);
+    }
     if (Exists(aside)) continue;
     return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
   }

@@ -6,6 +6,10 @@
 //
 // Run it under a display (xvfb-run -a bench_startup); without one the programs use Qt's offscreen
 // platform. The summary after the table gives the medians and Tarvenock's ratio to the floor.
+//
+// Tarvenock also starts on a kept tape of 1 000 and of 100 000 lines (written beside the probe,
+// whose folder is a portable one, for those runs only): the goals are 1.2 times the empty start
+// and one second.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -20,6 +24,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tape/tape_keeper.h"
 
 namespace {
 
@@ -94,6 +100,56 @@ double Median(const std::vector<Sample>& samples, Field field) {
   return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+// A week of hours repeated, the sum pending at the end, as a kept tape.
+std::string KeptWeek(int lines) {
+  static constexpr const char* kWeek[] = {"7h30", "+1h45",
+                                          "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013", "9h15"};
+  tarvenock::TapeState state;
+  for (int i = 0; i < lines; ++i) {
+    state.text += kWeek[i % 4];
+    state.text += '\n';
+  }
+  state.engine.status = " Adding...";
+  state.engine.sign.assign(1, '+');  // GCC 12 warns falsely (-Wrestrict) at "+"
+  state.engine.subtotal = "9h15";
+  return tarvenock::TapeKeeper(state).FileText();
+}
+
+// While one exists, the probe's folder holds a kept tape of that many lines; a kept tape that was
+// there before is put back afterwards.
+class KeptTapeBesideProbe {
+ public:
+  KeptTapeBesideProbe(const std::string& probe, int lines)
+      : path_(probe.substr(0, probe.find_last_of('/') + 1) + "Quorvane.tape"),
+        aside_(path_ + ".before-bench") {
+    std::rename(path_.c_str(), aside_.c_str());
+    if (lines > 0) {
+      FILE* out = std::fopen(path_.c_str(), "wb");
+      const std::string text = KeptWeek(lines);
+      if (out != nullptr) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+      }
+    }
+  }
+  ~KeptTapeBesideProbe() {
+    std::remove(path_.c_str());
+    std::rename(aside_.c_str(), path_.c_str());
+  }
+  KeptTapeBesideProbe(const KeptTapeBesideProbe&) = delete;
+  KeptTapeBesideProbe& operator=(const KeptTapeBesideProbe&) = delete;
+
+ private:
+  std::string path_;
+  std::string aside_;
+};
+
+void BM_StartupKept(benchmark::State& state, const std::string& name, const std::string& program,
+                    int lines) {
+  const KeptTapeBesideProbe kept(program, lines);
+  BM_Startup(state, name, program);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +183,16 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true);
     if (!repetitionsGiven) bench->Repetitions(25);
   }
+  for (const int lines : {0, 1000, 100000}) {
+    const std::string name = "tarvenock_kept_" + std::to_string(lines);
+    auto* bench = benchmark::RegisterBenchmark(("BM_Startup/" + name).c_str(), BM_StartupKept, name,
+                                               tarvenock, lines)
+                      ->UseManualTime()
+                      ->Unit(benchmark::kMillisecond)
+                      ->Iterations(1)
+                      ->ReportAggregatesOnly(true);
+    if (!repetitionsGiven) bench->Repetitions(lines == 100000 ? 5 : 25);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
@@ -146,5 +212,16 @@ int main(int argc, char** argv) {
   std::printf("minimal Qt program    %8.1f ms   %6.1f MiB\n", mTime, mRss);
   std::printf("ratio                 %8.2f x    %6.2f x   (goal: within 1.2 x)\n", tTime / mTime,
               tRss / mRss);
+  if (samples.count("tarvenock_kept_0") != 0 && samples.count("tarvenock_kept_1000") != 0 &&
+      samples.count("tarvenock_kept_100000") != 0) {
+    const double empty = Median(samples.at("tarvenock_kept_0"), seconds) * 1e3;
+    const double kept = Median(samples.at("tarvenock_kept_1000"), seconds) * 1e3;
+    const double long_ = Median(samples.at("tarvenock_kept_100000"), seconds) * 1e3;
+    std::printf("\nkept tape             exec to shown\n");
+    std::printf("none                  %8.1f ms\n", empty);
+    std::printf("1 000 lines           %8.1f ms   %.2f x   (goal: within 1.2 x)\n", kept,
+                kept / empty);
+    std::printf("100 000 lines         %8.1f ms            (goal: within 1000 ms)\n", long_);
+  }
   return 0;
 }
