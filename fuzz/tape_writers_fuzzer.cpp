@@ -40,13 +40,39 @@ class OkDialogs : public MessageDialogs {
 
 constexpr KeyAction Key(char32_t key) { return {KeyAction::Kind::Key, key}; }
 
-constexpr KeyAction kActions[] = {
-    Key(U'0'), Key(U'1'), Key(U'2'), Key(U'3'), Key(U'4'), Key(U'5'), Key(U'6'),
-    Key(U'7'), Key(U'8'), Key(U'9'), Key(U'h'), Key(U','), Key(U'.'), Key(U'+'),
-    Key(U'-'), Key(U'*'), Key(U'/'), Key(U'%'), Key(U'='), Key(keys::kEnter),
-    Key(keys::kEscape), Key(keys::kBackspace), Key(U'"'), Key(U'\u00E8'), Key(U'x'),
-    {KeyAction::Kind::ClearAll, 0}, {KeyAction::Kind::ClearLast, 0},
-    Key(U'1'), Key(U'5'), Key(U'h'), Key(U'+'), Key(U'-'), Key(keys::kEnter)};
+constexpr KeyAction kActions[] = {Key(U'0'),
+                                  Key(U'1'),
+                                  Key(U'2'),
+                                  Key(U'3'),
+                                  Key(U'4'),
+                                  Key(U'5'),
+                                  Key(U'6'),
+                                  Key(U'7'),
+                                  Key(U'8'),
+                                  Key(U'9'),
+                                  Key(U'h'),
+                                  Key(U','),
+                                  Key(U'.'),
+                                  Key(U'+'),
+                                  Key(U'-'),
+                                  Key(U'*'),
+                                  Key(U'/'),
+                                  Key(U'%'),
+                                  Key(U'='),
+                                  Key(keys::kEnter),
+                                  Key(keys::kEscape),
+                                  Key(keys::kBackspace),
+                                  Key(U'"'),
+                                  Key(U'\u00E8'),
+                                  Key(U'x'),
+                                  {KeyAction::Kind::ClearAll, 0},
+                                  {KeyAction::Kind::ClearLast, 0},
+                                  Key(U'1'),
+                                  Key(U'5'),
+                                  Key(U'h'),
+                                  Key(U'+'),
+                                  Key(U'-'),
+                                  Key(keys::kEnter)};
 constexpr std::size_t kActionCount = sizeof(kActions) / sizeof(kActions[0]);
 
 constexpr const char* kBaseTimes[] = {"35h00", "", "7,5", "0h45"};
@@ -154,8 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // CSV: the header, then one row per line, each giving the line back in the line column.
-  const std::optional<std::vector<std::vector<std::string>>> rows =
-      ParseCsv(TapeAsCsv(lines, gap));
+  const std::optional<std::vector<std::vector<std::string>>> rows = ParseCsv(TapeAsCsv(lines, gap));
   Check(rows.has_value(), "the CSV parses");
   Check(rows->size() == 1 + lines.size() + closing, "one CSV row per line");
   const std::vector<std::string>& header = rows->front();
@@ -172,17 +197,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Printout: the tape's lines at the right margin in order; broken for a page of a width the
   // first byte gives, every printed line fits or holds one character, and the pieces put together
   // give each line back.
-  const std::vector<PrintoutLine> printout = PrintoutLines("1 January", lines, display.Subtotal(),
-                                                           gap);
+  const std::vector<PrintoutLine> printout =
+      PrintoutLines("1 January", lines, display.Subtotal(), gap);
   std::vector<std::string> right;
   for (const PrintoutLine& line : printout) {
     if (line.alignRight) right.push_back(line.text);
   }
   Check(right == lines, "the printout's tape lines");
   const double width = 1 + (first >> 4);
-  const TextWidth measure = [](std::string_view s) {
-    return static_cast<double>(utf8::Length(s));
-  };
+  const TextWidth measure = [](std::string_view s) { return static_cast<double>(utf8::Length(s)); };
   const std::vector<PrintoutLine> printed = PrintedLines(printout, width, measure);
   std::vector<std::string> joined;
   for (const PrintoutLine& line : printed) {

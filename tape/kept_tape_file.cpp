@@ -2,6 +2,7 @@
 #include "tape/kept_tape_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 
 namespace tarvenock {
 namespace {
+
+// The writer thread's niceness, above the window's.
+constexpr int kWriterNice = 10;
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -99,12 +103,15 @@ KeptTapeWriter::~KeptTapeWriter() {
 }
 
 void KeptTapeWriter::Write(std::string contents) {
+  bool idle = false;
   {
     const std::lock_guard lock(mutex_);
     if (failed_) return;
     pending_ = std::move(contents);
+    idle = !writing_;
   }
-  wake_.notify_all();
+  // A writer at work takes the new contents when it is done: no need to wake it.
+  if (idle) wake_.notify_all();
 }
 
 void KeptTapeWriter::Flush() {
@@ -118,6 +125,8 @@ bool KeptTapeWriter::Failed() const {
 }
 
 void KeptTapeWriter::Run() {
+  // The writes give way to the window's own thread: a key is never late for one.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWriterNice);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || pending_; });

@@ -14,6 +14,12 @@
 #include "windows/widgets/tape_edit.h"
 
 namespace tarvenock {
+namespace {
+
+// How long after a change the kept tape is written.
+constexpr int kWriteDelayMs = 10;
+
+}  // namespace
 
 TapeKeeping::TapeKeeping(TapeEdit& tape, TapeEngine& engine,
                          std::function<void(std::string_view)> status)
@@ -25,14 +31,18 @@ TapeKeeping::TapeKeeping(TapeEdit& tape, TapeEngine& engine,
           [this](int position, int /*removed*/, int /*added*/) {
             const int block = tape_.document()->findBlock(position).blockNumber();
             changedFrom_ = std::min(changedFrom_.value_or(block), std::max(block, 0));
-            if (holds_ == 0) noteTimer_.start();
+            if (holds_ == 0 && !noteTimer_.isActive()) noteTimer_.start();
           });
+  // Most changes are noted by the window right after its key; the timer catches the others.
   noteTimer_.setSingleShot(true);
   noteTimer_.setInterval(0);
-  connect(&noteTimer_, &QTimer::timeout, this, &TapeKeeping::NoteChange);
-  // After the key is shown: the write waits for the events the key caused.
+  connect(&noteTimer_, &QTimer::timeout, this, [this] {
+    if (changedFrom_) NoteChange();
+  });
+  // After the key is shown, and once for the keys that come within a few milliseconds of it (a
+  // key held down, keys typed by a program): a typist's next key comes long after the write.
   writeTimer_.setSingleShot(true);
-  writeTimer_.setInterval(0);
+  writeTimer_.setInterval(kWriteDelayMs);
   connect(&writeTimer_, &QTimer::timeout, this, &TapeKeeping::WriteNow);
 }
 
@@ -65,7 +75,6 @@ void TapeKeeping::KeepIn(const std::string& path) {
 
 void TapeKeeping::NoteChange() {
   if (holds_ > 0) return;
-  noteTimer_.stop();
   std::vector<std::string> tail;
   std::size_t first = keeper_.LineCount();
   if (changedFrom_) {
@@ -104,7 +113,7 @@ bool TapeKeeping::Redo() {
 }
 
 void TapeKeeping::ScheduleWrite() {
-  if (writer_ && !writer_->Failed()) writeTimer_.start();
+  if (writer_ && !writer_->Failed() && !writeTimer_.isActive()) writeTimer_.start();
 }
 
 void TapeKeeping::WriteNow() {

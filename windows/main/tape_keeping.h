@@ -4,8 +4,9 @@
 // The main window's tape as it is kept between runs and taken back by undo. The window calls
 // NoteChange after every key, command or paste; what changed since the last call is found from the
 // document's own change reports (the first block a change touched), so a key on a long tape reads
-// only the lines it changed. The kept tape is written after the key is shown, from a writer thread,
-// and once more, if anything still waits, when the program ends.
+// only the lines it changed. The kept tape is written after the key is shown (10 ms after the first
+// change not yet written, so that a burst of keys is one write), from a writer thread, and once
+// more, if anything still waits, when the program ends.
 
 #include <QObject>
 #include <QTimer>
