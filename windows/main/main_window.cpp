@@ -307,8 +307,8 @@ void TCalculette::BuildActions() {
   quitter1_->setShortcutVisibleInContextMenu(false);
   aide1_ = action("Aide1", tr("&Help..."), &TCalculette::Aide1Click, QKeySequence(Qt::Key_F1));
   aPropos1_ = action("APropos1", tr("&About..."), &TCalculette::APropos1Click);
-  undoTape1_ = action("UndoTape1", tr("&Undo"), &TCalculette::UndoTape,
-                      QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undoTape1_ =
+      action("UndoTape1", tr("&Undo"), &TCalculette::UndoTape, QKeySequence(Qt::CTRL | Qt::Key_Z));
   redoTape1_ = action("RedoTape1", tr("&Redo"), &TCalculette::RedoTape,
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   redoTape1_->setShortcuts(

@@ -36,6 +36,14 @@
         <translation> Recommencez&#xa0;!...</translation>
     </message>
     <message>
+        <source> Kept tape unreadable, set aside...</source>
+        <translation> Bande gardée illisible, mise de côté...</translation>
+    </message>
+    <message>
+        <source> Tape not kept: cannot write...</source>
+        <translation> Bande non gardée : écriture impossible...</translation>
+    </message>
+    <message>
         <source> On</source>
         <translation> Oui</translation>
     </message>
@@ -295,6 +303,14 @@ to enter valid hours or numbers.</source>
     <message>
         <source>Cle&amp;ar last</source>
         <translation>Effacer la &amp;dernière</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Clear the last operation</source>
