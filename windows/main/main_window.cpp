@@ -160,7 +160,7 @@ void TCalculette::BuildControls() {
   signe_->setAutoFillBackground(true);
   Paint(signe_, QPalette::Window, ColorFromPlatform(kColorBlack));
   Paint(signe_, QPalette::WindowText, ColorFromPlatform(kColorYellow));
-  signe_->raise();
+  donnees_->PaintOver(signe_);
   SetSign("");
 
   pourCent_ = new QLabel(central);

@@ -178,12 +178,18 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
   void AfterEngine();
   void DescribeTape();
+  // The gap box's description: its text and what its colour means; within a tape key, once the
+  // key is over (or before a box it shows).
+  void DescribeGap();
+  void DescribeGapNow();
   // The gap switch's label, kept as the core names it and shown in the user's language.
   void ShowGapLabel(std::string_view label);
   // While a paste types, the displays and the hidden markers keep their texts in held_; these put
   // them on the widgets (the hold goes on).
   void HoldDisplays();
   void ShowHeldDisplays();
+  // Puts held texts on the displays that show others.
+  void PutDisplays(const HeldDisplays& held);
   // Before a message of a paste and at its breaks: the tape's pending edit, then the held displays.
   void SettleWindow();
   WindowCorner Corner() const;
@@ -255,6 +261,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QPoint settingsPlace_;
   WindowContext toolContext_{};
   bool resending_ = false;
+  // Tape keys being handled, and whether the gap's description waits for their end.
+  int keyDepth_ = 0;
+  bool gapToDescribe_ = false;
   std::optional<HeldDisplays> held_;
   PasteBreakTimes pasteBreakTimes_;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.

@@ -42,6 +42,18 @@
 namespace tarvenock {
 namespace {
 
+// Each display tells a screen reader of a change once: a text or a description set again as it
+// stands would be announced again. ShowText returns whether the text changed.
+bool ShowText(QLabel& label, const QString& text) {
+  if (label.text() == text) return false;
+  label.setText(text);
+  return true;
+}
+
+void Describe(QWidget& widget, const QString& description) {
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
+
 // The primary screen's size in screen pixels.
 QSize ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -169,8 +181,8 @@ void TCalculette::SetStatus(std::string_view text) {
     return;
   }
   statusText_ = text;
-  statusPanel_->setText(ShownText(text));
-  statusPanel_->setAccessibleDescription(statusPanel_->text().trimmed());
+  ShowText(*statusPanel_, ShownText(text));
+  Describe(*statusPanel_, statusPanel_->text().trimmed());
 }
 
 std::string TCalculette::Sign() const { return held_ ? held_->sign : ToStdString(signe_->text()); }
@@ -180,8 +192,8 @@ void TCalculette::SetSign(std::string_view text) {
     held_->sign = text;
     return;
   }
-  signe_->setText(ToQString(text));
-  signe_->setAccessibleDescription(text.empty() ? tr("none") : signe_->text());
+  if (ShowText(*signe_, ToQString(text))) donnees_->UpdateMark();
+  Describe(*signe_, text.empty() ? tr("none") : signe_->text());
 }
 
 std::string TCalculette::Subtotal() const {
@@ -193,8 +205,8 @@ void TCalculette::SetSubtotal(std::string_view text) {
     held_->subtotal = text;
     return;
   }
-  sousTotal_->setText(ToQString(text));
-  sousTotal_->setAccessibleDescription(text.empty() ? tr("none") : sousTotal_->text());
+  ShowText(*sousTotal_, ToQString(text));
+  Describe(*sousTotal_, text.empty() ? tr("none") : sousTotal_->text());
 }
 
 std::string TCalculette::GapText() const {
@@ -206,13 +218,32 @@ void TCalculette::SetGapText(std::string_view text) {
     held_->gapText = text;
     return;
   }
-  ecart_->setText(ToQString(text));
-  ecart_->setCursorPosition(0);
+  const QString shown = ToQString(text);
+  // Setting a field's text tells a screen reader of a deletion, an insertion and a caret move,
+  // even for the same text.
+  if (ecart_->text() != shown) {
+    ecart_->setText(shown);
+    ecart_->setCursorPosition(0);
+  }
+  DescribeGap();
+}
+
+void TCalculette::DescribeGap() {
+  // A key may change the gap's colour and then its text: a screen reader hears the outcome once.
+  if (keyDepth_ > 0) {
+    gapToDescribe_ = true;
+    return;
+  }
+  DescribeGapNow();
+}
+
+void TCalculette::DescribeGapNow() {
+  gapToDescribe_ = false;
   const QString gap = ecart_->text().trimmed();
   QString description = gap.isEmpty() ? tr("none") : gap;
   if (!gap.isEmpty() && gapColor_ == kColorRed) description += tr(", short");
   if (!gap.isEmpty() && gapColor_ == kColorLime) description += tr(", reached");
-  ecart_->setAccessibleDescription(description);
+  Describe(*ecart_, description);
 }
 
 void TCalculette::SetGapColor(std::uint32_t color) {
@@ -225,7 +256,7 @@ void TCalculette::SetGapColor(std::uint32_t color) {
     gapColor_ = color;
     Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
   }
-  SetGapText(GapText());  // the description names the colour's meaning
+  DescribeGap();  // the description names the colour's meaning
 }
 
 std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
@@ -250,9 +281,10 @@ QPoint TCalculette::HeldCorner() const {
 WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
 
 void TCalculette::AfterEngine() {
+  if (gapToDescribe_) DescribeGapNow();
   if (held_) return;  // ShowHeldDisplays runs it
-  pourCent_->setText(ToQString(engine_->PourCent()));
-  keys_->setText(ToQString(engine_->Keys()));
+  ShowText(*pourCent_, ToQString(engine_->PourCent()));
+  ShowText(*keys_, ToQString(engine_->Keys()));
   if (keeping_) keeping_->NoteChange();
 }
 
@@ -262,18 +294,23 @@ void TCalculette::HoldDisplays() {
 
 void TCalculette::SettleWindow() {
   donnees_->SettleKeyEdit();
+  if (gapToDescribe_) DescribeGapNow();
   ShowHeldDisplays();
+}
+
+void TCalculette::PutDisplays(const HeldDisplays& held) {
+  if (held.status != Status()) SetStatus(held.status);
+  if (held.sign != Sign()) SetSign(held.sign);
+  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
+  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
+  if (held.gapText != GapText()) SetGapText(held.gapText);
 }
 
 void TCalculette::ShowHeldDisplays() {
   if (!held_) return;
   HeldDisplays held = std::move(*held_);
   held_.reset();
-  if (held.status != Status()) SetStatus(held.status);
-  if (held.sign != Sign()) SetSign(held.sign);
-  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
-  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
-  if (held.gapText != GapText()) SetGapText(held.gapText);
+  PutDisplays(held);
   AfterEngine();
   // The screens may change while events are processed: the corner is looked up afresh.
   held.cornerOf.reset();
@@ -283,12 +320,11 @@ void TCalculette::ShowHeldDisplays() {
 void TCalculette::DescribeTape() {
   const int count = donnees_->LineCount();
   if (count == 0) {
-    donnees_->setAccessibleDescription(tr("empty"));
+    Describe(*donnees_, tr("empty"));
     return;
   }
   const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
-  donnees_->setAccessibleDescription(
-      tr("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
+  Describe(*donnees_, tr("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
 }
 
 // ---- Gap switch and base-time box --------------------------------------------------------------
@@ -436,11 +472,23 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
 }
 
 void TCalculette::TapeKey(char32_t key) {
+  // The engine may set a display more than once in a key: the displays are held for the key and
+  // take its outcome once at its end, so that a screen reader hears each change once (a paste
+  // holds them already).
+  const bool hold = !held_;
+  if (hold) HoldDisplays();
+  ++keyDepth_;
   Guarded(*keyDialogs_, [&] {
     // Inside the guard: an error unwinds the edit before the error box shows.
     const TapeEdit::KeyEdit edit(*donnees_);
     donnees_->TypeKey(engine_->DonneesKeyPress(engine_->FormKeyPress(key)));
   });
+  if (hold) {
+    const HeldDisplays held = std::move(*held_);
+    held_.reset();
+    PutDisplays(held);
+  }
+  --keyDepth_;
   AfterEngine();
 }
 

@@ -50,6 +50,7 @@ std::uint32_t TCalculette::CalcAreaColor() const {
 void TCalculette::SetCalcAreaColor(std::uint32_t color) {
   Paint(donnees_, QPalette::Base, ColorFromPlatform(color));
   Paint(signe_, QPalette::Window, ColorFromPlatform(color));
+  donnees_->UpdateMark();
 }
 
 std::uint32_t TCalculette::ToolsPanelsColor() const {

@@ -3,17 +3,32 @@
 
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include "tape/keys.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/long_line_shaping.h"
+#include "windows/widgets/tape_document_layout.h"
+#include "windows/widgets/tape_scroll_bar.h"
 
 namespace tarvenock {
 
 TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  // A layout and a scroll bar that repaint only what an edit changed (their headers say why).
+  auto* doc = new QTextDocument(this);
+  auto* layout = new TapeDocumentLayout(
+      doc, [this](const QTextBlock& block) { return blockBoundingGeometry(block).top(); });
+  layout->setPaintDevice(viewport());
+  doc->setDocumentLayout(layout);
+  doc->setDefaultFont(font());
+  setDocument(doc);
+  setVerticalScrollBar(new TapeScrollBar(this));
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
   // Hours and numbers read left to right: the layout need not scan each line for its direction.
@@ -244,6 +259,41 @@ void TapeEdit::FlushBuffer() {
   caret.setPosition(PositionOf(buffer_->Caret()));
   setTextCursor(caret);
   ensureCursorVisible();
+}
+
+void TapeEdit::PaintOver(QLabel* label) {
+  if (!mark_) {
+    // However the view scrolls (the scroll bar, the caret kept in view), it says so here, after
+    // moving the pixels: the mark moved with them, from its place to the place dy away.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+      const QRect place = MarkPlace();
+      if (dy != 0 && !place.isEmpty()) viewport()->update(QRegion(place) | place.translated(0, dy));
+    });
+  }
+  mark_ = label;
+  label->stackUnder(this);
+  UpdateMark();
+}
+
+QRect TapeEdit::MarkPlace() const {
+  if (!mark_ || mark_->parentWidget() != parentWidget()) return QRect();
+  return QRect(viewport()->mapFrom(parentWidget(), mark_->pos()), mark_->size());
+}
+
+void TapeEdit::UpdateMark() { viewport()->update(MarkPlace()); }
+
+void TapeEdit::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  const QRect place = MarkPlace();
+  if (place.isEmpty() || !event->rect().intersects(place)) return;
+  // As the label paints itself: its background, then its text in its contents rectangle.
+  QPainter painter(viewport());
+  const QPalette& palette = mark_->palette();
+  if (mark_->autoFillBackground()) painter.fillRect(place, palette.brush(QPalette::Window));
+  painter.setFont(mark_->font());
+  const QRect contents = mark_->contentsRect().translated(place.topLeft());
+  style()->drawItemText(&painter, contents, static_cast<int>(mark_->alignment()), palette,
+                        mark_->isEnabled(), mark_->text(), mark_->foregroundRole());
 }
 
 bool TapeEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

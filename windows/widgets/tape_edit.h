@@ -9,6 +9,7 @@
 // click) or a drop is handed to the window as textArrived, which types it key by key.
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <memory>
@@ -16,6 +17,8 @@
 
 #include "tape/memory_tape.h"
 #include "tape/tape_lines.h"
+
+class QLabel;
 
 namespace tarvenock {
 
@@ -70,6 +73,14 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // edit of the same key opens a new one.
   void SettleKeyEdit();
 
+  // A label that lies over the tape, painted by the tape in the label's place with the label's
+  // text, font, colours and alignment; the label itself goes under the tape, where it keeps what
+  // a screen reader reads of it. A widget over the viewport would make every scroll repaint the
+  // whole tape instead of moving its pixels. UpdateMark repaints the mark after the label's text
+  // or look changed.
+  void PaintOver(QLabel* label);
+  void UpdateMark();
+
  signals:
   // Text pasted, middle-clicked or dropped on the tape, for the window to type (a drop's once the
   // drop event is over).
@@ -79,6 +90,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void dropEvent(QDropEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool IsEmpty() const;
@@ -98,12 +110,15 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // The engine's place of a document position, and the document position of the engine's place.
   TapePosition PlaceOf(int position) const;
   int PositionOf(TapePosition place) const;
+  // The mark's place in the viewport, or an empty rectangle.
+  QRect MarkPlace() const;
 
   int keyEdits_ = 0;
   QTextCursor editBlock_;
   bool editOpen_ = false;
   std::optional<QTextCursor> caret_;
   std::unique_ptr<MemoryTape> buffer_;
+  QPointer<QLabel> mark_;
 };
 
 }  // namespace tarvenock

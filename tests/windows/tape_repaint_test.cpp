@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as it stands on the screen after each key against a fresh rendering of it: the tape,
+// its scroll bar and the sign repaint only what a key changed, and nothing they leave alone may
+// keep a stale pixel. On the offscreen platform the screen's picture of a window is its backing
+// store, which holds what the partial repaints put there; QWidget::grab paints everything anew.
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include "tests/windows/window_fixture.h"
+
+namespace tarvenock::testing {
+namespace {
+
+// Where the tape is scrolled to before a key.
+enum class Scrolled { Top, Middle, End };
+
+const char* Name(Scrolled place) {
+  switch (place) {
+    case Scrolled::Top:
+      return "top";
+    case Scrolled::Middle:
+      return "middle";
+    case Scrolled::End:
+      return "end";
+  }
+  return "?";
+}
+
+void ScrollTo(QScrollBar& bar, Scrolled place) {
+  switch (place) {
+    case Scrolled::Top:
+      bar.setValue(bar.minimum());
+      break;
+    case Scrolled::Middle:
+      bar.setValue((bar.minimum() + bar.maximum()) / 2);
+      break;
+    case Scrolled::End:
+      bar.setValue(bar.maximum());
+      break;
+  }
+}
+
+// Where the two pictures differ (the first pixel and the rectangle around all), or an empty string.
+QString Differences(const QImage& shown, const QImage& fresh) {
+  if (shown.size() != fresh.size()) {
+    return QStringLiteral("sizes %1x%2 and %3x%4")
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(fresh.width())
+        .arg(fresh.height());
+  }
+  QRect around;
+  QString first;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == fresh.pixel(x, y)) continue;
+      around |= QRect(x, y, 1, 1);
+      if (first.isEmpty()) {
+        first = QStringLiteral("pixel (%1, %2): shown %3, fresh %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(fresh.pixel(x, y), 8, 16, QLatin1Char('0'));
+      }
+    }
+  }
+  if (first.isEmpty()) return first;
+  return QStringLiteral("%1, all within (%2, %3) %4x%5")
+      .arg(first)
+      .arg(around.x())
+      .arg(around.y())
+      .arg(around.width())
+      .arg(around.height());
+}
+
+}  // namespace
+
+class TapeRepaintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A steady caret: a blink between the paint and the fresh rendering would differ from both.
+  void initTestCase() { QApplication::setCursorFlashTime(0); }
+
+  void screenMatchesAFreshPaintAfterEveryKey_data() {
+    QTest::addColumn<int>("lines");
+    for (const int lines : {0, 10, 1000, 100000}) {
+      QTest::addRow("%d lines", lines) << lines;
+    }
+  }
+
+  // A script of digits, operators, Enter, a correction and results that colour the gap, typed
+  // with the tape scrolled to its top, its middle and its end before each key.
+  void screenMatchesAFreshPaintAfterEveryKey() {
+    QFETCH(int, lines);
+    WindowFixture f;
+    TCalculette& window = f.Open();
+    TapeEdit& tape = *f.Tape();
+    QString text;
+    for (int i = 0; i < lines; ++i) text += QStringLiteral("1h00\n");
+    tape.setPlainText(text);
+    tape.moveCursor(QTextCursor::End);
+    f.BaseTimeBox()->SetText("9h00");
+    Settle();
+    Compare(window, "the start");
+
+    const QString script = QStringLiteral("7h30+1h4\b5\r-0h15+2h00\r+9h00\r-1h\r");
+    const Scrolled places[] = {Scrolled::Top, Scrolled::Middle, Scrolled::End};
+    int k = 0;
+    for (const QChar key : script) {
+      const Scrolled place = places[k++ % 3];
+      ScrollTo(*tape.verticalScrollBar(), place);
+      Settle();
+      const QString scrolled =
+          QStringLiteral("scrolled to the %1 before key %2").arg(Name(place)).arg(k);
+      Compare(window, scrolled);
+      if (key == QLatin1Char('\r')) {
+        QTest::keyClick(&tape, Qt::Key_Return);
+      } else if (key == QLatin1Char('\b')) {
+        QTest::keyClick(&tape, Qt::Key_Backspace);
+      } else {
+        QTest::keyClick(&tape, key.toLatin1());
+      }
+      Settle();
+      Compare(window, QStringLiteral("key %1 (%2), typed %3").arg(k).arg(key).arg(scrolled));
+    }
+    QVERIFY(f.dialogs.shown().empty());
+  }
+
+ private:
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
+  static void Compare(QWidget& window, const QString& when) {
+    const QImage shown =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString difference = Differences(shown, fresh);
+    if (difference.isEmpty()) return;
+    const QString stem = QDir::temp().filePath(QStringLiteral("tape_repaint_"));
+    shown.save(stem + QStringLiteral("shown.png"));
+    fresh.save(stem + QStringLiteral("fresh.png"));
+    QFAIL(qPrintable(
+        QStringLiteral("after %1: %2 (pictures in %3*.png)").arg(when, difference, stem)));
+  }
+};
+
+}  // namespace tarvenock::testing
+
+QTEST_MAIN(tarvenock::testing::TapeRepaintTest)
+#include "tape_repaint_test.moc"

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/widgets/tape_scroll_bar.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace tarvenock {
+
+TapeScrollBar::TapeScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect TapeScrollBar::SubControlRect(QStyle::SubControl control) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+}
+
+TapeScrollBar::Look TapeScrollBar::CurrentLook() const {
+  Look look;
+  look.handle = SubControlRect(QStyle::SC_ScrollBarSlider);
+  look.atMinimum = value() == minimum();
+  look.atMaximum = value() == maximum();
+  look.empty = minimum() == maximum();
+  return look;
+}
+
+void TapeScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  // Every change since the last paint asked for the places it touched, so the bar on the screen
+  // is the current one now.
+  shown_ = CurrentLook();
+  painted_ = true;
+}
+
+void TapeScrollBar::sliderChange(SliderChange change) {
+  // A bar that only shows while scrolling, a new orientation, or a bar not painted yet: the whole
+  // bar, as Qt does.
+  if (!painted_ || change == SliderOrientationChange ||
+      style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) != 0) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  const Look now = CurrentLook();
+  if (now.empty != shown_.empty) {
+    update();
+    return;
+  }
+  // The style's outline of the handle reaches a pixel past the handle's rectangle.
+  constexpr int kOutline = 2;
+  const QMargins outline(kOutline, kOutline, kOutline, kOutline);
+  update(shown_.handle.marginsAdded(outline) | now.handle.marginsAdded(outline));
+  if (now.atMinimum != shown_.atMinimum) update(SubControlRect(QStyle::SC_ScrollBarSubLine));
+  if (now.atMaximum != shown_.atMaximum) update(SubControlRect(QStyle::SC_ScrollBarAddLine));
+}
+
+}  // namespace tarvenock
