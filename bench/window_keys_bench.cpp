@@ -6,18 +6,37 @@
 // changed. Between keys the tape and the displays are put back to the starting state, untimed, with
 // the tape's own line operations, so every size is measured at its own length.
 //
+// Beside those, with the repaint counted, on the same tapes:
+// - BM_Bare*: a bare QPlainTextEdit of the tape's size, font and colours, with Qt's own layout and
+//   scroll bar, making the same edits to its text as the key makes to the tape (the floor the
+//   tape's repaint is measured against);
+// - BM_*Listening: the window with a listening accessibility client: Qt's update handler takes
+//   every event and reads from it what the bridge to the accessibility bus reads for a screen
+//   reader (on the offscreen platform Qt sends only the events it sends with no bridge active);
+// - BM_*AfterPause: the window after a typist's pause of 100 ms (events processed meanwhile)
+//   before each key.
+//
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QString>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -103,6 +122,63 @@ class WindowOnTape {
   std::unique_ptr<TCalculette> window_;
 };
 
+// What a listening screen reader's bridge reads of each event: the control's role and state, and
+// the text, name, description or value the event announces.
+void ReadLikeAScreenReader(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (iface == nullptr) return;
+  QString read = iface->text(QAccessible::Name);
+  benchmark::DoNotOptimize(iface->role());
+  benchmark::DoNotOptimize(iface->state());
+  switch (event->type()) {
+    case QAccessible::DescriptionChanged:
+      read += iface->text(QAccessible::Description);
+      break;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+      if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        read += update->textInserted() + update->textRemoved();
+      }
+      break;
+    case QAccessible::TextCaretMoved:
+      if (QAccessibleTextInterface* text = iface->textInterface()) {
+        benchmark::DoNotOptimize(text->cursorPosition());
+      }
+      break;
+    case QAccessible::ValueChanged:
+      if (QAccessibleValueInterface* value = iface->valueInterface()) {
+        read += value->currentValue().toString();
+      }
+      break;
+    default:
+      read += iface->text(QAccessible::Value);
+      break;
+  }
+  benchmark::DoNotOptimize(read);
+}
+
+// While one exists, every accessibility event goes to ReadLikeAScreenReader.
+class ListeningClient {
+ public:
+  ListeningClient() { QAccessible::installUpdateHandler(ReadLikeAScreenReader); }
+  ~ListeningClient() { QAccessible::installUpdateHandler(nullptr); }
+  ListeningClient(const ListeningClient&) = delete;
+  ListeningClient& operator=(const ListeningClient&) = delete;
+};
+
+// A typist's pause before a key: 100 ms in which the event loop runs (the caret blinks, timers
+// fire), untimed.
+void Pause() {
+  QEventLoop loop;
+  QTimer::singleShot(100, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// How a benchmark on the window times its key.
+enum class Keying { Plain, Listening, AfterPause };
+
 // One window at a time, kept while the benchmarks on its size run (building a 100 000-line tape is
 // slow), so that it is the only window and the active one. main() drops it while the application
 // object still exists.
@@ -129,12 +205,17 @@ void Finish(benchmark::State& state, WindowOnTape& w) {
 
 // range(0): the lines on the tape; range(1): 1 to count the repaint the key causes, 0 to leave
 // it out (it then happens untimed), which shows what the handling alone costs.
-void BM_Digit(benchmark::State& state) {
-  WindowOnTape& w = Window(static_cast<int>(state.range(0)));
-  const bool painted = state.range(1) != 0;
+void TimeDigit(benchmark::State& state, WindowOnTape& w, bool painted, Keying keying) {
+  const std::optional<ListeningClient> client =
+      keying == Keying::Listening ? std::make_optional<ListeningClient>() : std::nullopt;
   w.Reset();
   WindowOnTape::Settle();
   for (auto _ : state) {
+    if (keying == Keying::AfterPause) {
+      state.PauseTiming();
+      Pause();
+      state.ResumeTiming();
+    }
     w.Key(Qt::Key_5, QStringLiteral("5"));
     if (painted) WindowOnTape::Settle();
     state.PauseTiming();
@@ -146,33 +227,185 @@ void BM_Digit(benchmark::State& state) {
   Finish(state, w);
 }
 
+void BM_Digit(benchmark::State& state) {
+  TimeDigit(state, Window(static_cast<int>(state.range(0))), state.range(1) != 0, Keying::Plain);
+}
+
 // Times one key after a second operand has been typed (untimed) on top of the first.
-void TimeKeyOnSecondOperand(benchmark::State& state, WindowOnTape& w, int code,
-                            const QString& text) {
-  const bool painted = state.range(1) != 0;
+void TimeKeyOnSecondOperand(benchmark::State& state, WindowOnTape& w, int code, const QString& text,
+                            bool painted, Keying keying) {
+  const std::optional<ListeningClient> client =
+      keying == Keying::Listening ? std::make_optional<ListeningClient>() : std::nullopt;
   for (auto _ : state) {
     state.PauseTiming();
     w.PrepareSecondOperand();
     WindowOnTape::Settle();
+    if (keying == Keying::AfterPause) Pause();
     state.ResumeTiming();
     w.Key(code, text);
     if (painted) WindowOnTape::Settle();
   }
 }
 
-void BM_Operator(benchmark::State& state) {
+void TimeOperator(benchmark::State& state, bool painted, Keying keying) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
-  TimeKeyOnSecondOperand(state, w, Qt::Key_Plus, QStringLiteral("+"));
+  TimeKeyOnSecondOperand(state, w, Qt::Key_Plus, QStringLiteral("+"), painted, keying);
   if (w.window().Subtotal() != "3h00") state.SkipWithError("the operator did not add");
   Finish(state, w);
 }
 
-void BM_Enter(benchmark::State& state) {
+void TimeEnter(benchmark::State& state, bool painted, Keying keying) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
-  TimeKeyOnSecondOperand(state, w, Qt::Key_Return, QStringLiteral("\r"));
+  TimeKeyOnSecondOperand(state, w, Qt::Key_Return, QStringLiteral("\r"), painted, keying);
   if (w.tape().GetLine(w.tape().LineCount() - 1) != "3h00") state.SkipWithError("no result");
   Finish(state, w);
 }
+
+void BM_Operator(benchmark::State& state) {
+  TimeOperator(state, state.range(1) != 0, Keying::Plain);
+}
+void BM_Enter(benchmark::State& state) { TimeEnter(state, state.range(1) != 0, Keying::Plain); }
+
+void BM_DigitListening(benchmark::State& state) {
+  TimeDigit(state, Window(static_cast<int>(state.range(0))), true, Keying::Listening);
+}
+void BM_OperatorListening(benchmark::State& state) { TimeOperator(state, true, Keying::Listening); }
+void BM_EnterListening(benchmark::State& state) { TimeEnter(state, true, Keying::Listening); }
+
+void BM_DigitAfterPause(benchmark::State& state) {
+  TimeDigit(state, Window(static_cast<int>(state.range(0))), true, Keying::AfterPause);
+}
+void BM_OperatorAfterPause(benchmark::State& state) {
+  TimeOperator(state, true, Keying::AfterPause);
+}
+void BM_EnterAfterPause(benchmark::State& state) { TimeEnter(state, true, Keying::AfterPause); }
+
+// The text of a tape from its first line that differs from the other's, and that line's number.
+struct Tail {
+  int from = 0;
+  QString text;
+};
+
+QStringList Lines(const QPlainTextEdit& edit) {
+  QStringList lines;
+  for (QTextBlock b = edit.document()->firstBlock(); b.isValid(); b = b.next()) lines << b.text();
+  return lines;
+}
+
+// The edit that turns `before` into `after`: the lines of `after` from the first that differs.
+Tail TailOf(const QStringList& before, const QStringList& after) {
+  int from = 0;
+  while (from < before.size() && from < after.size() && before[from] == after[from]) ++from;
+  return Tail{from, after.mid(from).join(QLatin1Char('\n'))};
+}
+
+// The bare QPlainTextEdit: the tape's size, font, colours, alignment and wrapping, with everything
+// else as Qt makes it; one at a time, like the window.
+class BareTape {
+ public:
+  explicit BareTape(TapeEdit& tape) {
+    edit_.setFont(tape.font());
+    edit_.setPalette(tape.palette());
+    edit_.setAutoFillBackground(true);
+    edit_.setWordWrapMode(tape.wordWrapMode());
+    edit_.document()->setDefaultTextOption(tape.document()->defaultTextOption());
+    edit_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_.setUndoRedoEnabled(false);
+    edit_.resize(tape.size());
+    edit_.setPlainText(tape.toPlainText());
+    edit_.moveCursor(QTextCursor::End);
+    edit_.show();
+    edit_.activateWindow();
+    edit_.setFocus();
+    WindowOnTape::Settle();
+  }
+
+  // Replaces the lines from tail.from on, in one edit, and keeps the caret at the end in view, as
+  // typing in the edit would.
+  void Apply(const Tail& tail) {
+    QTextDocument* doc = edit_.document();
+    QTextCursor cursor(doc);
+    const QTextBlock from = doc->findBlockByNumber(tail.from);
+    if (from.isValid()) {
+      cursor.setPosition(from.position());
+    } else {
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertBlock();  // a line after the last
+    }
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(tail.text);
+    edit_.setTextCursor(cursor);
+    edit_.ensureCursorVisible();
+  }
+
+  QStringList lines() const { return Lines(edit_); }
+
+ private:
+  QPlainTextEdit edit_;
+};
+
+// What the key does to the window's tape at this size, as the edits the bare tape makes: from the
+// tape before the key to after it, and back.
+struct KeyEdits {
+  Tail forward;
+  Tail back;
+};
+
+enum class BareKey { Digit, Operator, Enter };
+
+KeyEdits EditsOf(WindowOnTape& w, BareKey key) {
+  if (key == BareKey::Digit) {
+    w.Reset();
+  } else {
+    w.PrepareSecondOperand();
+  }
+  WindowOnTape::Settle();
+  const QStringList before = Lines(w.tape());
+  switch (key) {
+    case BareKey::Digit:
+      w.Key(Qt::Key_5, QStringLiteral("5"));
+      break;
+    case BareKey::Operator:
+      w.Key(Qt::Key_Plus, QStringLiteral("+"));
+      break;
+    case BareKey::Enter:
+      w.Key(Qt::Key_Return, QStringLiteral("\r"));
+      break;
+  }
+  WindowOnTape::Settle();
+  const QStringList after = Lines(w.tape());
+  w.Reset();
+  if (key != BareKey::Digit) w.PrepareSecondOperand();
+  WindowOnTape::Settle();
+  return KeyEdits{TailOf(before, after), TailOf(after, before)};
+}
+
+void TimeBare(benchmark::State& state, BareKey key) {
+  WindowOnTape& w = Window(static_cast<int>(state.range(0)));
+  const KeyEdits edits = EditsOf(w, key);
+  {
+    BareTape bare(w.tape());
+    const QStringList start = bare.lines();
+    for (auto _ : state) {
+      bare.Apply(edits.forward);
+      WindowOnTape::Settle();
+      state.PauseTiming();
+      bare.Apply(edits.back);
+      WindowOnTape::Settle();
+      state.ResumeTiming();
+    }
+    if (bare.lines() != start) state.SkipWithError("the bare tape drifted");
+  }
+  Finish(state, w);
+  w.window().activateWindow();
+  w.tape().setFocus();
+  WindowOnTape::Settle();
+}
+
+void BM_BareDigit(benchmark::State& state) { TimeBare(state, BareKey::Digit); }
+void BM_BareOperator(benchmark::State& state) { TimeBare(state, BareKey::Operator); }
+void BM_BareEnter(benchmark::State& state) { TimeBare(state, BareKey::Enter); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"lines", "painted"})->Unit(benchmark::kMicrosecond);
@@ -181,9 +414,29 @@ void Sizes(benchmark::internal::Benchmark* b) {
   }
 }
 
+void PaintedSizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"lines"})->Unit(benchmark::kMicrosecond);
+  for (const int lines : {10, 1000, 100000}) b->Args({lines});
+}
+
+// A pause of 100 ms per key: few keys, or the run would take minutes.
+void PausedSizes(benchmark::internal::Benchmark* b) {
+  PaintedSizes(b);
+  b->Iterations(40);
+}
+
 BENCHMARK(BM_Digit)->Apply(Sizes);
 BENCHMARK(BM_Operator)->Apply(Sizes);
 BENCHMARK(BM_Enter)->Apply(Sizes);
+BENCHMARK(BM_BareDigit)->Apply(PaintedSizes);
+BENCHMARK(BM_BareOperator)->Apply(PaintedSizes);
+BENCHMARK(BM_BareEnter)->Apply(PaintedSizes);
+BENCHMARK(BM_DigitListening)->Apply(PaintedSizes);
+BENCHMARK(BM_OperatorListening)->Apply(PaintedSizes);
+BENCHMARK(BM_EnterListening)->Apply(PaintedSizes);
+BENCHMARK(BM_DigitAfterPause)->Apply(PausedSizes);
+BENCHMARK(BM_OperatorAfterPause)->Apply(PausedSizes);
+BENCHMARK(BM_EnterAfterPause)->Apply(PausedSizes);
 
 }  // namespace
 
