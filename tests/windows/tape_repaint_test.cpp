@@ -131,6 +131,35 @@ class TapeRepaintTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
   }
 
+  // A click in the groove pages the tape as Qt's own bar does, each page repainted in full.
+  void grooveClicksPageTheTape() {
+    WindowFixture f;
+    TCalculette& window = f.Open();
+    TapeEdit& tape = *f.Tape();
+    QString text;
+    for (int i = 0; i < 1000; ++i) text += QStringLiteral("%1h00\n").arg(i);
+    tape.setPlainText(text);
+    tape.moveCursor(QTextCursor::Start);
+    Settle();
+    QScrollBar& bar = *tape.verticalScrollBar();
+    QCOMPARE(bar.value(), 0);
+    const QPoint belowHandle(bar.width() / 2, bar.height() * 3 / 4);
+    for (int page = 1; page <= 3; ++page) {
+      const int before = bar.value();
+      QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, belowHandle);
+      Settle();
+      QCOMPARE(bar.value(), before + bar.pageStep());
+      // The first line shown is the bar's value.
+      QCOMPARE(tape.cursorForPosition(QPoint(1, 1)).blockNumber(), bar.value());
+      Compare(window, QStringLiteral("page %1 down").arg(page));
+    }
+    const QPoint aboveHandle(bar.width() / 2, bar.width() + 2);
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, aboveHandle);
+    Settle();
+    QCOMPARE(bar.value(), 2 * bar.pageStep());
+    Compare(window, QStringLiteral("a page up"));
+  }
+
  private:
   static void Settle() {
     QCoreApplication::processEvents();
