@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
               samples.at("tarvenock").size());
   std::printf("tarvenock             %8.1f ms   %6.1f MiB\n", tTime, tRss);
   std::printf("minimal Qt program    %8.1f ms   %6.1f MiB\n", mTime, mRss);
-  std::printf("ratio                 %8.2f x    %6.2f x   (goal: within 1.2 x)\n", tTime / mTime,
+  std::printf("ratio                 %8.2f x    %6.2f x   (goal: within 1.1 x)\n", tTime / mTime,
               tRss / mRss);
   if (samples.count("tarvenock_kept_0") != 0 && samples.count("tarvenock_kept_1000") != 0 &&
       samples.count("tarvenock_kept_100000") != 0) {
