@@ -58,7 +58,8 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 class Window {
  public:
   Window() {
-    window_ = std::make_unique<TCalculette>(dialogs_, Settings().file(), "/nonexistent/");
+    window_ = std::make_unique<TCalculette>(dialogs_, tarvenock::Settings(Settings().file()),
+                                            "/nonexistent/");
     window_->show();
     window_->activateWindow();
     tape().setFocus();

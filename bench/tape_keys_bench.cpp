@@ -48,7 +48,8 @@ void BM_TapeKeys(benchmark::State& state) {
   MemoryTape tape(text);
   MemoryDisplay display;
   NoDialogs dialogs;
-  TapeEngine engine(tape, display, dialogs, settings.file());
+  const Settings file(settings.file());
+  TapeEngine engine(tape, display, dialogs, file);
 
   for (auto _ : state) {
     for (const KeyAction& action : batch) RunKeyAction(engine, action);

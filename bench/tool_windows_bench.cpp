@@ -47,7 +47,8 @@ void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 // A fresh main window with a line on its tape, shown and active.
 std::unique_ptr<TCalculette> MainWindow(NoDialogs& dialogs) {
-  auto window = std::make_unique<TCalculette>(dialogs, Settings().file(), "/nonexistent/");
+  auto window = std::make_unique<TCalculette>(dialogs, tarvenock::Settings(Settings().file()),
+                                              "/nonexistent/");
   window->show();
   window->activateWindow();
   window->tape().AppendLine("7h30");

@@ -62,7 +62,8 @@ constexpr std::string_view kSettings =
 class WindowOnTape {
  public:
   explicit WindowOnTape(int lines) : lines_(lines) {
-    window_ = std::make_unique<TCalculette>(dialogs_, Settings().file(), "/nonexistent/");
+    window_ = std::make_unique<TCalculette>(dialogs_, tarvenock::Settings(Settings().file()),
+                                            "/nonexistent/");
     window_->show();
     window_->activateWindow();
     QString text;
@@ -96,16 +97,22 @@ class WindowOnTape {
   // Back to the start: the base lines and an empty entry line, nothing pending.
   void Reset() {
     while (tape().LineCount() > lines_) tape().DeleteLine(tape().LineCount() - 1);
-    window().SetSign("");
-    window().SetSubtotal("");
+    Pending("", "");
   }
 
   // 1h00 + pending and 2h00 typed on the entry line: the state before the second operand's key.
   void PrepareSecondOperand() {
     Reset();
-    window().SetSign("+");
-    window().SetSubtotal("1h00");
+    Pending("+", "1h00");
     for (const char32_t c : std::u32string(U"2h00")) tape().TypeKey(c);
+  }
+
+  // The engine's pending operator and subtotal, shown.
+  void Pending(std::string_view sign, std::string_view subtotal) {
+    EngineState state = window().engine().Snapshot();
+    state.sign = sign;
+    state.subtotal = subtotal;
+    window().engine().Restore(state);
   }
 
   bool AtStart() { return tape().LineCount() == lines_; }

@@ -32,7 +32,7 @@ std::string JsonArray(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-void PrintJson(const TapeLines& tape, const TapeEngine& engine, const CalculatorDisplay& display,
+void PrintJson(const TapeLines& tape, const TapeEngine& engine, const MemoryDisplay& display,
                const ScriptedDialogs& dialogs, std::ostream& out) {
   std::vector<std::string> lines;
   for (const auto& line : CountedLines(tape)) lines.push_back(JsonString(line));
@@ -81,7 +81,7 @@ std::string ColourName(std::uint32_t color) {
 }
 
 // The tape right-aligned, as the window shows it, then the displays and the messages shown.
-void PrintHuman(const TapeLines& tape, const TapeEngine& engine, const CalculatorDisplay& display,
+void PrintHuman(const TapeLines& tape, const TapeEngine& engine, const MemoryDisplay& display,
                 const ScriptedDialogs& dialogs, std::ostream& out) {
   const std::vector<std::string> lines = CountedLines(tape);
   std::size_t width = 0;

@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   display.SetBaseTime(kBaseTimes[(setup >> 5) & 3]);
   if ((setup & 0x80) != 0) display.SetWindowPosition(-20, 40);
   OkDialogs dialogs;
-  TapeEngine engine(tape, display, dialogs, fuzz::ScratchSettingsFile());
+  const Settings settings(fuzz::ScratchSettingsFile());
+  TapeEngine engine(tape, display, dialogs, settings);
 
   for (std::size_t i = 1; i < size; ++i) {
     try {

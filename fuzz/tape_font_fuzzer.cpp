@@ -46,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(static_cast<bool>(out), "cannot write the input file");
   }
 
-  const TapeFont font = tarvenock::ReadTapeFont(path, ppi);
+  const tarvenock::Settings ini(path);
+  const TapeFont font = tarvenock::ReadTapeFont(ini, ppi);
   const TapeFont defaults = tarvenock::DefaultTapeFont();
   Check(font.height != 0 && font.PixelHeight() <= TapeFont::kMaxPixels, "a height out of range");
   Check(font.size >= 1 && TapeFont::PixelsForPoints(font.size, ppi) <= TapeFont::kMaxPixels,
         "a size out of range");
   Check(tarvenock::utf8::Length(font.name) <= layout::kFontNameLength, "a name too long");
 
-  const tarvenock::Settings ini(path);
   const std::int32_t height = layout::Read(ini, layout::kPoliceHeight);
   const bool heightFits = height != 0 && Magnitude(height) <= TapeFont::kMaxPixels;
   Check(font.height == (heightFits ? height : defaults.height), "the height differs");
@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             font.underline == layout::Read(ini, layout::kPoliceUnderline) &&
             font.strikeOut == layout::Read(ini, layout::kPoliceStrikeOut),
         "a style differs");
-  Check(tarvenock::ReadTapeFont(path, ppi) == font, "two readings differ");
+  Check(tarvenock::ReadTapeFont(ini, ppi) == font, "two readings differ");
   return 0;
 }

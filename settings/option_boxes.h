@@ -6,8 +6,6 @@
 // of state made by the program runs the same handler as the user's, and the handlers that write
 // the Formats keys. The window mirrors these states on its controls.
 
-#include <utility>
-
 #include "settings/settings.h"
 
 namespace tarvenock {
@@ -16,8 +14,10 @@ enum class OptionBox { RadioStandard, RadioDecimales, ForcerTiers, CheckPad };
 
 class OptionBoxes {
  public:
-  explicit OptionBoxes(Settings settings)
-      : settings_(std::move(settings)), pad_(settings_.VirtualPadDefault()) {}
+  // settings must outlive the boxes.
+  explicit OptionBoxes(const Settings& settings)
+      : settings_(settings), pad_(settings_.VirtualPadDefault()) {}
+  explicit OptionBoxes(const Settings&&) = delete;
 
   // The design state, which matches the option defaults: "2 decimal places" selected, the thirds
   // box checked, the numpad box as the keyboard's default (Settings::VirtualPadDefault).
@@ -43,7 +43,7 @@ class OptionBoxes {
   void CheckPadClick() const;
 
  private:
-  Settings settings_;
+  const Settings& settings_;
   bool standard_ = false;
   bool decimales_ = true;
   bool tiers_ = true;

@@ -22,10 +22,11 @@ namespace tarvenock {
 
 class Settings {
  public:
-  // The settings file at that path. A path converts on its own, so that a file named by a test or
-  // the command line is handed on like the program's own.
-  Settings(std::string path);  // NOLINT(google-explicit-constructor)
-  Settings(const char* path);  // NOLINT(google-explicit-constructor)
+  // The settings file at that path (one named by a test or the command line). The program makes
+  // one object and hands it on by reference, so that its readers share one read cache and one
+  // numpad default.
+  explicit Settings(std::string path);
+  explicit Settings(const char* path);
 
   // The settings file of a program in exeDirectory (SettingsFileFor).
   static Settings ForExecutableIn(const std::string& exeDirectory);

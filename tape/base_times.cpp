@@ -68,8 +68,8 @@ std::vector<std::string> ReadBaseTimes(const Settings& settings) {
   return times;
 }
 
-BaseTimes::BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, Settings settings)
-    : box_(box), dialogs_(dialogs), settings_(std::move(settings)) {}
+BaseTimes::BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, const Settings& settings)
+    : box_(box), dialogs_(dialogs), settings_(settings) {}
 
 void BaseTimes::Add(std::string text) {
   const std::string shown = text;

@@ -89,7 +89,9 @@ class BaseTimeBox {
 // The handlers of the base-time box. The list is kept here and mirrored in the box.
 class BaseTimes {
  public:
-  BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, Settings settings);
+  // settings must outlive the list.
+  BaseTimes(BaseTimeBox& box, MessageDialogs& dialogs, const Settings& settings);
+  BaseTimes(BaseTimeBox&, MessageDialogs&, const Settings&&) = delete;
 
   // Fills the (empty) list from the settings file.
   void LoadBaseTimes();
@@ -113,7 +115,7 @@ class BaseTimes {
 
   BaseTimeBox& box_;
   MessageDialogs& dialogs_;
-  Settings settings_;
+  const Settings& settings_;
   BaseTimeList list_;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window's displays that the tape engine sets or reads.
+// The main window's displays that the tape engine sets, and what it reads of the window. The
+// engine keeps what the displays show and never reads it back from them.
 
 #include <cstdint>
 #include <string>
@@ -18,15 +19,10 @@ class CalculatorDisplay {
  public:
   virtual ~CalculatorDisplay() = default;
 
-  virtual std::string Status() const = 0;  // first panel of the status bar
-  virtual void SetStatus(std::string_view text) = 0;
-  virtual std::string Sign() const = 0;  // Signe, the pending operator
-  virtual void SetSign(std::string_view text) = 0;
-  virtual std::string Subtotal() const = 0;  // sousTotal
-  virtual void SetSubtotal(std::string_view text) = 0;
-  virtual std::string GapText() const = 0;  // Ecart
-  virtual void SetGapText(std::string_view text) = 0;
-  virtual std::uint32_t GapColor() const = 0;
+  virtual void SetStatus(std::string_view text) = 0;    // first panel of the status bar
+  virtual void SetSign(std::string_view text) = 0;      // Signe, the pending operator
+  virtual void SetSubtotal(std::string_view text) = 0;  // sousTotal
+  virtual void SetGapText(std::string_view text) = 0;   // Ecart
   virtual void SetGapColor(std::uint32_t color) = 0;
   virtual std::string BaseTime() const = 0;  // the text of HeureRef
   virtual void FocusTape() = 0;

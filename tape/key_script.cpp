@@ -76,13 +76,9 @@ void RunKeyAction(TapeEngine& engine, const KeyAction& action) {
     case KeyAction::Kind::ClearLast:
       engine.BitBtn2Click();
       return;
-    case KeyAction::Kind::Key: {
-      char32_t key = engine.FormKeyPress(action.key);
-      if (key == keys::kNone) return;
-      key = engine.DonneesKeyPress(key);
-      if (key != keys::kNone) engine.tape().TypeKey(key);
+    case KeyAction::Kind::Key:
+      engine.ShowRefusedCharacter(engine.TypeOnTape(action.key));
       return;
-    }
   }
 }
 

@@ -23,9 +23,9 @@ struct KeyAction {
 
 std::vector<KeyAction> ParseKeyScript(std::string_view script);
 
-// Feeds one action to the engine as the main window does: a key passes the key preview, then the
-// tape's key handler, and the key that comes back (if any) is typed on the tape; the commands are
-// the clear-all and clear-last buttons. Errors of the engine propagate.
+// Feeds one action to the engine as the main window does: a key is typed on the tape
+// (TapeEngine::TypeOnTape) and a refused character's message shown; the commands are the clear-all
+// and clear-last buttons. Errors of the engine propagate.
 void RunKeyAction(TapeEngine& engine, const KeyAction& action);
 
 // Feeds every action, each under the application-wide error report as a window event would be:

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tape/keystroke_filters.h"
 
-#include <string>
-
-#include "common/utf8.h"
 #include "hours/decimal_separator.h"
+#include "settings/option_flags.h"
 #include "tape/keys.h"
 
 namespace tarvenock {
 namespace {
-
-// The refusal message, around the refused character.
-constexpr std::string_view kRefusedStart = "The character '";
-constexpr std::string_view kRefusedEnd = "' can't be used\r\nto enter valid hours or numbers.";
 
 struct PadEntry {
   char32_t key;
@@ -41,26 +35,23 @@ char32_t VirtualPadKey(char32_t key) {
   return key;
 }
 
-std::string RefusedCharacterMessage(char32_t key) {
-  return std::string(kRefusedStart) + utf8::Encode(key) + std::string(kRefusedEnd);
+char32_t PadKey(bool virtualPad, char32_t key) { return virtualPad ? VirtualPadKey(key) : key; }
+
+char32_t PadKey(const Settings& settings, char32_t key) {
+  return PadKey(SettingVirtualPad(settings), key);
 }
 
-bool IsRefusedCharacterMessage(std::string_view text) {
-  return text.starts_with(kRefusedStart) && text.ends_with(kRefusedEnd);
-}
-
-void ShowRefusedCharacter(MessageDialogs& dialogs, char32_t key, int left, int top) {
-  dialogs.Show(DialogKind::Custom, RefusedCharacterMessage(key), DialogButtons::Ok,
-               DialogPosition::AtWindowCorner(left, top));
+KeyOutcome FilterEntry(char32_t key) {
+  const char32_t separator = DecimalSeparator();
+  if (key == U'.') key = separator;
+  if (IsAllowed(key, separator)) return KeyOutcome::Typed(key);
+  return KeyOutcome::Refused(Refusal::Character, key);
 }
 
 char32_t FilterEntryChar(char32_t key, MessageDialogs& dialogs, int focusedLeft, int focusedTop) {
-  const char32_t separator = DecimalSeparator();
-  if (key == U'.') key = separator;
-  if (IsAllowed(key, separator)) return key;
-
-  ShowRefusedCharacter(dialogs, key, focusedLeft, focusedTop);
-  return keys::kNone;
+  const KeyOutcome outcome = FilterEntry(key);
+  ShowRefusal(dialogs, outcome, focusedLeft, focusedTop);
+  return outcome.IsTyped() ? outcome.key : keys::kNone;
 }
 
 }  // namespace tarvenock

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window's displays held in memory, for tests, the command line and benchmarks. The base
-// time and the window's place are set by the user of the display; every request for the keyboard
-// focus is counted.
+// The main window's displays held in memory, for tests, the command line and benchmarks: what was
+// last set on each can be read back. The base time and the window's place are set by the user of
+// the display; every request for the keyboard focus is counted.
 
 #include <cstdint>
 #include <string>
@@ -16,15 +16,15 @@ namespace tarvenock {
 
 class MemoryDisplay : public CalculatorDisplay {
  public:
-  std::string Status() const override { return status_; }
+  const std::string& Status() const { return status_; }
   void SetStatus(std::string_view text) override { status_ = text; }
-  std::string Sign() const override { return sign_; }
+  const std::string& Sign() const { return sign_; }
   void SetSign(std::string_view text) override { sign_ = text; }
-  std::string Subtotal() const override { return subtotal_; }
+  const std::string& Subtotal() const { return subtotal_; }
   void SetSubtotal(std::string_view text) override { subtotal_ = text; }
-  std::string GapText() const override { return gapText_; }
+  const std::string& GapText() const { return gapText_; }
   void SetGapText(std::string_view text) override { gapText_ = text; }
-  std::uint32_t GapColor() const override { return gapColor_; }
+  std::uint32_t GapColor() const { return gapColor_; }
   void SetGapColor(std::uint32_t color) override { gapColor_ = color; }
   std::string BaseTime() const override { return baseTime_; }
   void FocusTape() override { ++focusCount_; }

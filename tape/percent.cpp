@@ -13,7 +13,7 @@ namespace tarvenock {
 
 void TapeEngine::ComputePercent() {
   const int n = tape_.LineCount();
-  const std::string subtotal = display_.Subtotal();
+  const std::string subtotal = state_.subtotal;
   const std::string line = tape_.GetLine(n - 1);
   std::string p = utf8::DropLast(line);
 
@@ -21,10 +21,10 @@ void TapeEngine::ComputePercent() {
   const bool thirds = Thirds() && (p == "33" || p == "66");
   if (thirds) p = ForceThirds(p);
 
-  const std::string sign = display_.Sign();
+  const std::string sign = state_.sign;
   if (sign == utf8::Encode(keys::kDivide)) {
-    ShowRefusal(refusal::kPercentDivision, refusal::kPercentDivisionX);  // its code is not kept
-    pourCent_.clear();
+    ShowRefusal(Refusal::PercentDivision);  // its code is not kept
+    state_.pourCent.clear();
     tape_.DeleteLine(n - 1);
     return;
   }
@@ -48,12 +48,12 @@ void TapeEngine::ComputePercent() {
   tape_.AppendLine(kRuleLine);
   r = FormatResult(r);
   tape_.AppendLine(r);
-  display_.SetStatus(" Result...");
-  display_.SetSign("");
-  pourCent_.clear();
-  display_.SetSubtotal(r);
+  SetStatus(" Result...");
+  SetSign("");
+  state_.pourCent.clear();
+  SetSubtotal(r);
   RefreshGap();
-  display_.SetSubtotal("");
+  SetSubtotal("");
 }
 
 }  // namespace tarvenock

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tape/tape_engine.h"
 
-#include <utility>
-
 #include "common/utf8.h"
 #include "hours/decimal_separator.h"
 #include "hours/hour_text.h"
@@ -31,8 +29,8 @@ const std::string kDivideSign = utf8::Encode(keys::kDivide);
 }  // namespace
 
 TapeEngine::TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
-                       Settings settings)
-    : tape_(tape), display_(display), dialogs_(dialogs), settings_(std::move(settings)) {}
+                       const Settings& settings)
+    : tape_(tape), display_(display), dialogs_(dialogs), settings_(settings) {}
 
 TapeEngine::HeldFlags::HeldFlags(TapeEngine& engine) : engine_(engine) {
   const Settings& file = engine.settings_;
@@ -52,7 +50,41 @@ bool TapeEngine::VirtualPad() const {
   return held_ ? held_->virtualPad : SettingVirtualPad(settings_);
 }
 
-void TapeEngine::SetKeys(std::string_view keys) { keys_ = keys; }
+void TapeEngine::SetKeys(std::string_view keys) { state_.keys = keys; }
+
+void TapeEngine::Restore(const EngineState& state) {
+  SetStatus(state.status);
+  SetSign(state.sign);
+  SetSubtotal(state.subtotal);
+  SetGapColor(state.gapColor);
+  SetGapText(state.gapText);
+  state_ = state;
+}
+
+void TapeEngine::SetStatus(std::string_view text) {
+  state_.status = text;
+  display_.SetStatus(text);
+}
+
+void TapeEngine::SetSign(std::string_view text) {
+  state_.sign = text;
+  display_.SetSign(text);
+}
+
+void TapeEngine::SetSubtotal(std::string_view text) {
+  state_.subtotal = text;
+  display_.SetSubtotal(text);
+}
+
+void TapeEngine::SetGapText(std::string_view text) {
+  state_.gapText = text;
+  display_.SetGapText(text);
+}
+
+void TapeEngine::SetGapColor(std::uint32_t color) {
+  state_.gapColor = color;
+  display_.SetGapColor(color);
+}
 
 EngineState TapeEngine::Snapshot() const {
   EngineState state;
@@ -91,94 +123,124 @@ std::optional<std::string> TapeEngine::LastLine() const {
 
 void TapeEngine::SendToEntryLine(std::string_view text) {
   tape_.PutLine(tape_.LineCount(), text);  // no entry line: nothing changes
-  keys_.assign(1, 'C');
+  state_.keys.assign(1, 'C');
 }
 
-char32_t TapeEngine::FormKeyPress(char32_t key) {
-  if (VirtualPad()) key = VirtualPadKey(key);
-  if (key != U'*' && key != U'+' && key != U'-' && key != U'/') keys_.assign(1, 'C');
-  return key;
+// The virtual numpad runs once: the key preview and the tape's dispatcher both apply it, and the
+// map is idempotent.
+KeyOutcome TapeEngine::TypeOnTape(char32_t key) {
+  key = PadKey(VirtualPad(), key);
+  if (key == keys::kNone) return KeyOutcome::Suppressed();  // the preview lets nothing through
+  FormKeyPress(key);
+  raised_ = Refusal::None;
+  const KeyOutcome outcome = DonneesKeyPress(key);
+  if (outcome.IsTyped()) tape_.TypeKey(outcome.key);
+  return outcome;
 }
 
-char32_t TapeEngine::DonneesKeyPress(char32_t key) {
+KeyOutcome TapeEngine::PreviewKey(char32_t key) {
+  key = PadKey(VirtualPad(), key);
+  if (key == keys::kNone) return KeyOutcome::Suppressed();
+  FormKeyPress(key);
+  return KeyOutcome::Typed(key);
+}
+
+KeyOutcome TapeEngine::RefuseControl(char32_t key) {
+  FormKeyPress(PadKey(VirtualPad(), key));
+  return KeyOutcome::Refused(Refusal::Character, key);
+}
+
+void TapeEngine::ShowRefusedCharacter(const KeyOutcome& outcome) {
+  if (!outcome.RefusedCharacter()) return;
+  tarvenock::ShowRefusal(dialogs_, outcome, display_.WindowLeft(), display_.WindowTop());
+}
+
+void TapeEngine::FormKeyPress(char32_t key) {
+  if (key != U'*' && key != U'+' && key != U'-' && key != U'/') state_.keys.assign(1, 'C');
+}
+
+KeyOutcome TapeEngine::DonneesKeyPress(char32_t key) {
   const int c = tape_.LineCount();
-  if (VirtualPad()) key = VirtualPadKey(key);
+  const auto typed = [this](char32_t out) {
+    if (raised_ != Refusal::None) return KeyOutcome::Refused(raised_);
+    return out == keys::kNone ? KeyOutcome::Suppressed() : KeyOutcome::Typed(out);
+  };
 
   switch (key) {
     case keys::kBackspace:
-      keys_.clear();
-      return key;
+      state_.keys.clear();
+      return typed(key);
 
     case keys::kEnter:
     case U'=':
-      if (display_.Sign().empty()) {
-        display_.SetStatus(" Ready...");
+      if (state_.sign.empty()) {
+        SetStatus(" Ready...");
         key = keys::kEnter;  // "=" too types a line break
-        display_.SetSubtotal("");
-        display_.SetGapText("");
-        keys_.clear();
-        return key;
+        SetSubtotal("");
+        SetGapText("");
+        state_.keys.clear();
+        return typed(key);
       }
       key = keys::kNone;
-      if (pourCent_ == kPercentMarker) {
+      if (state_.pourCent == kPercentMarker) {
         ComputePercent();
-        return key;
+        return typed(key);
       }
       ApplyPending();
       if (RefusalRaised()) {
         ClearRefusalFlags();
-        return key;
+        return typed(key);
       }
-      display_.SetStatus(" Result...");
+      SetStatus(" Result...");
       WriteResult();
       key = keys::kBackspace;  // removes the line break after the result
-      display_.SetSign("");
-      return key;
+      SetSign("");
+      return typed(key);
 
     case keys::kEscape:
       ClearLast();
-      return key;
+      return typed(key);
 
     case U'%':
-      pourCent_.assign(1, '%');
-      return key;
+      state_.pourCent.assign(1, '%');
+      return typed(key);
 
     case U'*':
-      display_.SetStatus(" Multiplying...");
+      SetStatus(" Multiplying...");
       key = keys::kTimes;
-      keys_.clear();
+      state_.keys.clear();
       PushOperator(key);
-      return key;
+      return typed(key);
 
     case U'+':
-      display_.SetStatus(" Adding...");
-      keys_.clear();
+      SetStatus(" Adding...");
+      state_.keys.clear();
       PushOperator(key);
-      return key;
+      return typed(key);
 
     case U'-':
-      if (keys_ == kTypedMarker) {
-        display_.SetStatus(" Subtracting...");
+      if (state_.keys == kTypedMarker) {
+        SetStatus(" Subtracting...");
         PushOperator(key);
-        keys_.clear();
-        return key;
+        state_.keys.clear();
+        return typed(key);
       }
       // Nothing typed since the last operator: the minus sign of a new operand, written into the
       // entry line when there is one.
       tape_.PutLine(c, "-");
       key = keys::kNone;
-      display_.SetStatus("");
-      return key;
+      SetStatus("");
+      return typed(key);
 
     case U'/':
-      display_.SetStatus(" Dividing...");
+      SetStatus(" Dividing...");
       key = keys::kDivide;
-      keys_.clear();
+      state_.keys.clear();
       PushOperator(key);
-      return key;
+      return typed(key);
 
     default:
-      return FilterEntryChar(key, dialogs_, display_.WindowLeft(), display_.WindowTop());
+      return FilterEntry(key);
   }
 }
 
@@ -186,29 +248,29 @@ void TapeEngine::BitBtn2Click() { ClearLast(); }
 
 void TapeEngine::BitBtn3Click() {
   tape_.Clear();
-  display_.SetSign("");
-  display_.SetSubtotal("");
-  display_.SetGapText("");
-  pourCent_.clear();
-  display_.SetStatus(" Once more...");
-  keys_.clear();
+  SetSign("");
+  SetSubtotal("");
+  SetGapText("");
+  state_.pourCent.clear();
+  SetStatus(" Once more...");
+  state_.keys.clear();
   display_.FocusTape();
 }
 
 void TapeEngine::PushOperator(char32_t& key) {
   const std::string sign = utf8::Encode(key);
-  const std::string pending = display_.Sign();
+  const std::string pending = state_.sign;
   if (pending.empty() || pending == sign) {
-    display_.SetSign(sign);
+    SetSign(sign);
     key = keys::kNone;
     ApplyPending();
     if (RefusalRaised()) ClearRefusalFlags();
   } else {
     ApplyPending();  // with the operator that was pending
-    display_.SetSign(sign);
+    SetSign(sign);
     key = keys::kNone;
     if (RefusalRaised()) {
-      display_.SetSign(prevSign_);
+      SetSign(state_.prevSign);
       ClearRefusalFlags();
     }
   }
@@ -216,9 +278,9 @@ void TapeEngine::PushOperator(char32_t& key) {
 
 void TapeEngine::ApplyPending() {
   const std::string operand = tape_.GetLine(tape_.LineCount() - 1);
-  const std::string subtotal = display_.Subtotal();
-  prevSubtotal_ = subtotal;
-  prevSign_ = display_.Sign();
+  const std::string subtotal = state_.subtotal;
+  state_.prevSubtotal = subtotal;
+  state_.prevSign = state_.sign;
 
   if (subtotal.empty()) {
     StartSubtotal();
@@ -228,34 +290,34 @@ void TapeEngine::ApplyPending() {
 
   EchoOperand();
 
-  const std::string sign = display_.Sign();
+  const std::string sign = state_.sign;
   if (sign == kPlus || sign == kMinus) {
     const std::string r =
         sign == kPlus ? AddOperands(subtotal, operand) : SubtractOperands(subtotal, operand);
     if (r.empty()) {
-      Refuse(refusal::kInvalidData, refusal::kInvalidDataX);
+      Refuse(Refusal::InvalidData);
       return;
     }
-    display_.SetSubtotal(FormatResult(r));
+    SetSubtotal(FormatResult(r));
   } else if (sign == kTimesSign) {
     std::string r = MultiplyOperands(subtotal, operand);
     if (r.empty()) {
-      Refuse(refusal::kHoursByHours, refusal::kHoursByHoursX);
+      Refuse(Refusal::HoursByHours);
       return;
     }
     if (Thirds() && IsThirdsMultiplier(operand)) {
       r = MultiplyOperands(subtotal, ForceThirds(operand));
     }
-    display_.SetSubtotal(FormatResult(r));
+    SetSubtotal(FormatResult(r));
   } else if (sign == kDivideSign) {
-    if (pourCent_ == kPercentMarker) {
+    if (state_.pourCent == kPercentMarker) {
       ClearLast();
-      percentErrorRaised_ = ShowRefusal(refusal::kPercentDivision, refusal::kPercentDivisionX);
-      pourCent_.clear();
+      state_.percentErrorRaised = ShowRefusal(Refusal::PercentDivision);
+      state_.pourCent.clear();
       return;
     }
     // No refusal exists for a division: the quotient is taken as it comes.
-    display_.SetSubtotal(FormatResult(DivideOperands(subtotal, operand)));
+    SetSubtotal(FormatResult(DivideOperands(subtotal, operand)));
   }
 
   RefreshGap();
@@ -265,57 +327,57 @@ void TapeEngine::StartSubtotal() {
   const int n = tape_.LineCount();
   tape_.PutLine(n - 1, FormatResult(tape_.GetLine(n - 1)));
   tape_.AppendLine("");
-  display_.SetSubtotal(tape_.GetLine(n - 1));
+  SetSubtotal(tape_.GetLine(n - 1));
 }
 
 void TapeEngine::EchoOperand() {
   const int n = tape_.LineCount();
-  tape_.PutLine(n - 1, display_.Sign() + FormatResult(tape_.GetLine(n - 1)));
+  tape_.PutLine(n - 1, state_.sign + FormatResult(tape_.GetLine(n - 1)));
   tape_.AppendLine("");
 }
 
 void TapeEngine::WriteResult() {
-  const std::string r = FormatResult(display_.Subtotal());
+  const std::string r = FormatResult(state_.subtotal);
   tape_.AppendLine(kRuleLine);
   tape_.AppendLine(r);
-  display_.SetSubtotal("");
+  SetSubtotal("");
 }
 
 void TapeEngine::ClearLast() {
   const int n = tape_.LineCount();
   tape_.DeleteLine(n - 1);
   if (n == 1) {
-    display_.SetStatus(" Start again !...");
-    display_.SetSubtotal("");
-    display_.SetSign("");
+    SetStatus(" Start again !...");
+    SetSubtotal("");
+    SetSign("");
     display_.FocusTape();
   } else if (n >= 2 && n <= kUndoLineLimit) {
-    display_.SetSubtotal(prevSubtotal_);
-    display_.SetSign(prevSign_);
-    if (prevSign_ == kPlus) {
-      display_.SetStatus(" Adding...");
-    } else if (prevSign_ == kMinus) {
-      display_.SetStatus(" Subtracting...");
-    } else if (prevSign_ == kTimesSign) {
-      display_.SetStatus(" Multiplying...");
-    } else if (prevSign_ == kDivideSign) {
-      display_.SetStatus(" Dividing...");
+    SetSubtotal(state_.prevSubtotal);
+    SetSign(state_.prevSign);
+    if (state_.prevSign == kPlus) {
+      SetStatus(" Adding...");
+    } else if (state_.prevSign == kMinus) {
+      SetStatus(" Subtracting...");
+    } else if (state_.prevSign == kTimesSign) {
+      SetStatus(" Multiplying...");
+    } else if (state_.prevSign == kDivideSign) {
+      SetStatus(" Dividing...");
     }
     display_.FocusTape();
   }
-  keys_.clear();
+  state_.keys.clear();
 }
 
 void TapeEngine::RefreshGap() {
-  const std::string s = display_.Subtotal();
+  const std::string s = state_.subtotal;
   if (!IsHourText(s)) return;
   if (!Gaps()) return;
   const std::string b = display_.BaseTime();
   if (b.empty()) return;
   std::string gap = " ";
   gap += SubtractOperands(s, b);
-  display_.SetGapText(gap);
-  display_.SetGapColor(utf8::At(gap, 1) == U'-' ? kColorRed : kColorLime);
+  SetGapText(gap);
+  SetGapColor(utf8::At(gap, 1) == U'-' ? kColorRed : kColorLime);
 }
 
 std::string TapeEngine::FormatResult(std::string_view text) const {
@@ -346,29 +408,28 @@ bool TapeEngine::IsThirdsMultiplier(std::string_view operand) const {
          operand == "1" + sep + "33" || operand == "1" + sep + "66";
 }
 
-int TapeEngine::ShowRefusal(std::string_view message, int xOffset) {
-  return dialogs_.Show(
-      DialogKind::Custom, message, DialogButtons::Ok,
-      DialogPosition::Beside(display_.WindowLeft(), display_.WindowTop(), xOffset, refusal::kY));
+int TapeEngine::ShowRefusal(Refusal refusal) {
+  raised_ = refusal;
+  return tarvenock::ShowRefusal(dialogs_, refusal, 0, display_.WindowLeft(), display_.WindowTop());
 }
 
-void TapeEngine::Refuse(std::string_view operandMessage, int operandX) {
+void TapeEngine::Refuse(Refusal operandRefusal) {
   ClearLast();
-  if (pourCent_ == kPercentMarker) {
-    percentErrorRaised_ = ShowRefusal(refusal::kPercentFirst, refusal::kPercentFirstX);
-    pourCent_.clear();
+  if (state_.pourCent == kPercentMarker) {
+    state_.percentErrorRaised = ShowRefusal(Refusal::PercentFirst);
+    state_.pourCent.clear();
   } else {
-    operandErrorRaised_ = ShowRefusal(operandMessage, operandX);
+    state_.operandErrorRaised = ShowRefusal(operandRefusal);
   }
 }
 
 bool TapeEngine::RefusalRaised() const {
-  return (percentErrorRaised_ | operandErrorRaised_) == kDialogOk;
+  return (state_.percentErrorRaised | state_.operandErrorRaised) == kDialogOk;
 }
 
 void TapeEngine::ClearRefusalFlags() {
-  percentErrorRaised_ = 0;
-  operandErrorRaised_ = 0;
+  state_.percentErrorRaised = 0;
+  state_.operandErrorRaised = 0;
 }
 
 }  // namespace tarvenock

@@ -2,8 +2,9 @@
 #pragma once
 
 // The main window's calculator: pending operator, running subtotal, operand echo, results,
-// refusals, one-step undo, percent operations and the gap display. It holds the module-level state
-// (the hidden markers and the undo step); the tape and the displays are the window's.
+// refusals, one-step undo, percent operations and the gap display. It keeps its working state in
+// its own members (EngineState) and computes with them; the displays show what it sets, and the
+// tape is the window's.
 //
 // Errors of the hour-value arithmetic are not caught here: they end the handling of the key with
 // the state as it stood, and the caller reports them (RunGuarded). The steps of every operation run
@@ -19,6 +20,9 @@
 #include "common/message_dialog.h"
 #include "settings/settings.h"
 #include "tape/calculator_display.h"
+#include "tape/engine_state.h"
+#include "tape/key_outcome.h"
+#include "tape/refusals.h"
 #include "tape/tape_lines.h"
 #include "tape/tape_state.h"
 
@@ -26,33 +30,30 @@ namespace tarvenock {
 
 inline constexpr std::string_view kRuleLine = "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013";
 
-// The engine's refusal messages (custom kind, OK) and where they stand: X is the offset from the
-// main window's left, every one stands at its top + kY.
-namespace refusal {
-inline constexpr std::string_view kPercentFirst =
-    "You have to ask for the result\r\nof your purcent operation\r\nbefore any other operation !!!";
-inline constexpr std::string_view kInvalidData = "Invalid data for that operation...";
-inline constexpr std::string_view kHoursByHours = "Multiply hours by hours is forbidden...";
-inline constexpr std::string_view kPercentDivision =
-    "Division operator is forbidden \r\nwith a purcent operation...";
-inline constexpr int kPercentFirstX = 75;
-inline constexpr int kInvalidDataX = 45;
-inline constexpr int kHoursByHoursX = 40;
-inline constexpr int kPercentDivisionX = 70;
-inline constexpr int kY = 85;
-}  // namespace refusal
-
 class TapeEngine {
  public:
-  // settings is the file the option flags are read from, afresh at every use.
+  // settings is the file the option flags are read from, afresh at every use; it must outlive the
+  // engine.
   TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
-             Settings settings);
+             const Settings& settings);
+  TapeEngine(TapeLines&, CalculatorDisplay&, MessageDialogs&, const Settings&&) = delete;
 
-  // Handlers. A key handler returns the key to type, or keys::kNone; the caller types it.
-  char32_t FormKeyPress(char32_t key);     // key preview of every control of the main window
-  char32_t DonneesKeyPress(char32_t key);  // the tape's own key dispatcher
-  void BitBtn2Click();                     // clear last
-  void BitBtn3Click();                     // clear all
+  // A key typed on the tape, the one way in for typed and pasted keys alike: the key preview (the
+  // virtual numpad, the typed marker), then the tape's key dispatcher, and the key that comes out
+  // is typed on the tape. The outcome says what became of it. A refused character's message is the
+  // caller's to show (ShowRefusedCharacter); the engine's own refusals are shown as they arise.
+  KeyOutcome TypeOnTape(char32_t key);
+  // A key typed in another control of the main window: the key preview alone. The outcome is the
+  // key for that control to type (the virtual numpad applied), or suppressed for no key.
+  KeyOutcome PreviewKey(char32_t key);
+  // A control character of a paste, which is never its key: refused as a character after the key
+  // preview.
+  KeyOutcome RefuseControl(char32_t key);
+  // Shows the message of a refused character at the main window's frame corner.
+  void ShowRefusedCharacter(const KeyOutcome& outcome);
+
+  void BitBtn2Click();  // clear last
+  void BitBtn3Click();  // clear all
 
   // What the tool windows use. The last line of the tape, or nothing when the tape's text is
   // empty (a tape ending with a line break gives the line before the break).
@@ -61,16 +62,27 @@ class TapeEngine {
   // with no line break after it, and marks an operand as typed either way.
   void SendToEntryLine(std::string_view text);
 
+  // What the displays show.
+  const std::string& Status() const { return state_.status; }
+  const std::string& Sign() const { return state_.sign; }
+  const std::string& Subtotal() const { return state_.subtotal; }
+  const std::string& GapText() const { return state_.gapText; }
+  std::uint32_t GapColor() const { return state_.gapColor; }
+
   // Hidden markers: PourCent is "%" or empty, Keys is "C" or empty.
-  const std::string& PourCent() const { return pourCent_; }
-  const std::string& Keys() const { return keys_; }
+  const std::string& PourCent() const { return state_.pourCent; }
+  const std::string& Keys() const { return state_.keys; }
   void SetKeys(std::string_view keys);
 
   // The undo step and the refusal flags, for tests and invariant checks.
-  const std::string& PrevSubtotal() const { return prevSubtotal_; }
-  const std::string& PrevSign() const { return prevSign_; }
-  int PercentErrorRaised() const { return percentErrorRaised_; }
-  int OperandErrorRaised() const { return operandErrorRaised_; }
+  const std::string& PrevSubtotal() const { return state_.prevSubtotal; }
+  const std::string& PrevSign() const { return state_.prevSign; }
+  int PercentErrorRaised() const { return state_.percentErrorRaised; }
+  int OperandErrorRaised() const { return state_.operandErrorRaised; }
+
+  // The whole working state, and putting one back (the displays then show it).
+  EngineState Snapshot() const { return state_; }
+  void Restore(const EngineState& state);
 
   TapeLines& tape() { return tape_; }
 
@@ -106,6 +118,18 @@ class TapeEngine {
   bool Gaps() const;
   bool VirtualPad() const;
 
+  // The steps of a key: the key preview and the tape's key dispatcher, on a key the virtual numpad
+  // has been applied to.
+  void FormKeyPress(char32_t key);
+  KeyOutcome DonneesKeyPress(char32_t key);
+
+  // The displays, set from the state they show.
+  void SetStatus(std::string_view text);
+  void SetSign(std::string_view text);
+  void SetSubtotal(std::string_view text);
+  void SetGapText(std::string_view text);
+  void SetGapColor(std::uint32_t color);
+
   // The steps of the handlers.
   void PushOperator(char32_t& key);
   void ApplyPending();
@@ -122,23 +146,20 @@ class TapeEngine {
   void ClearRefusalFlags();
   // Refusals A and B: undo the echoed operand, then the percent message when a percentage is being
   // typed, else the operand's own message.
-  void Refuse(std::string_view operandMessage, int operandX);
-  // Shows a refusal message at its offset from the main window and returns the dialog's code.
-  int ShowRefusal(std::string_view message, int xOffset);
+  void Refuse(Refusal operandRefusal);
+  // Shows a refusal of the calculation beside the main window, notes it for the key's outcome, and
+  // returns the dialog's code.
+  int ShowRefusal(Refusal refusal);
   // The multipliers that stand for thirds: 0,33 0,66 1,33 1,66.
   bool IsThirdsMultiplier(std::string_view operand) const;
 
   TapeLines& tape_;
   CalculatorDisplay& display_;
   MessageDialogs& dialogs_;
-  Settings settings_;
+  const Settings& settings_;
 
-  std::string pourCent_;
-  std::string keys_;
-  std::string prevSubtotal_;
-  std::string prevSign_;
-  int percentErrorRaised_ = 0;
-  int operandErrorRaised_ = 0;
+  EngineState state_;
+  Refusal raised_ = Refusal::None;  // the refusal shown while the current key was handled
   std::optional<Flags> held_;
 };
 

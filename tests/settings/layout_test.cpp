@@ -74,31 +74,31 @@ TEST_F(LayoutTest, AMissingFileGivesEveryDefaultAndIsNotCreated) {
   EXPECT_EQ(layout::Read(settings_, layout::kHaut, -7), -7);
   EXPECT_EQ(layout::Read(settings_, layout::kBaseTimes, 0), layout::kDefaultBaseTime);
   EXPECT_EQ(layout::Read(settings_, layout::kBaseTimes, 1), "");
-  EXPECT_TRUE(SettingThirds(path_));
-  EXPECT_TRUE(SettingTwoDecimals(path_));
-  EXPECT_TRUE(SettingGaps(path_));
-  EXPECT_TRUE(SettingVirtualPad(path_));
+  EXPECT_TRUE(SettingThirds(Settings(path_)));
+  EXPECT_TRUE(SettingTwoDecimals(Settings(path_)));
+  EXPECT_TRUE(SettingGaps(Settings(path_)));
+  EXPECT_TRUE(SettingVirtualPad(Settings(path_)));
   EXPECT_FALSE(fs::exists(path_));
 }
 
 TEST_F(LayoutTest, OptionFlagsReadTheirOwnKeysAtEveryCall) {
   WriteFile(path_, "[Police]\nName=Arial\n");
-  EXPECT_TRUE(SettingThirds(path_));  // no Formats section
+  EXPECT_TRUE(SettingThirds(Settings(path_)));  // no Formats section
   WriteFile(path_, "[Formats]\nDecimales=0\n");
-  EXPECT_FALSE(SettingTwoDecimals(path_));
-  EXPECT_TRUE(SettingThirds(path_));
-  EXPECT_TRUE(SettingGaps(path_));
-  EXPECT_TRUE(SettingVirtualPad(path_));
+  EXPECT_FALSE(SettingTwoDecimals(Settings(path_)));
+  EXPECT_TRUE(SettingThirds(Settings(path_)));
+  EXPECT_TRUE(SettingGaps(Settings(path_)));
+  EXPECT_TRUE(SettingVirtualPad(Settings(path_)));
   // Each change is seen by the very next call.
   layout::Write(settings_, layout::kTiers, false);
-  EXPECT_FALSE(SettingThirds(path_));
+  EXPECT_FALSE(SettingThirds(Settings(path_)));
   layout::Write(settings_, layout::kEcarts, false);
-  EXPECT_FALSE(SettingGaps(path_));
+  EXPECT_FALSE(SettingGaps(Settings(path_)));
   layout::Write(settings_, layout::kPadVirtuel, false);
-  EXPECT_FALSE(SettingVirtualPad(path_));
+  EXPECT_FALSE(SettingVirtualPad(Settings(path_)));
   layout::Write(settings_, layout::kDecimales, true);
-  EXPECT_TRUE(SettingTwoDecimals(path_));
-  EXPECT_FALSE(SettingThirds(path_));
+  EXPECT_TRUE(SettingTwoDecimals(Settings(path_)));
+  EXPECT_FALSE(SettingThirds(Settings(path_)));
 }
 
 TEST_F(LayoutTest, HexadecimalColoursReadLikeDecimalOnes) {
@@ -122,7 +122,7 @@ TEST(CentredPosition, HalvesTowardZero) {
 
 TEST_F(LayoutTest, SaveWindowPositionWritesTopThenLeft) {
   testing::RecordingDialogs dialogs;
-  layout::SaveWindowPosition(path_, 120, -8, dialogs);
+  layout::SaveWindowPosition(Settings(path_), 120, -8, dialogs);
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(ReadFile(path_), "[Position]\nHaut=120\nGauche=-8\n");
 }
@@ -132,7 +132,7 @@ TEST_F(LayoutTest, AFailedSaveShowsTheMessageAndGoesNoFurther) {
   WriteFile(path_, before);
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
   testing::RecordingDialogs dialogs;
-  EXPECT_NO_THROW(layout::SaveWindowPosition(path_, 100, 200, dialogs));
+  EXPECT_NO_THROW(layout::SaveWindowPosition(Settings(path_), 100, 200, dialogs));
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Information);
   EXPECT_EQ(dialogs.shown()[0].text, "Full or readonly drive :\r\ncan't save your settings.");

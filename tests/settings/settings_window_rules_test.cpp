@@ -44,6 +44,7 @@ class SettingsWindowRulesTest : public ::testing::Test {
 
   testing::TempDir dir_;
   std::string path_ = dir_.File("Quorvane.ini");
+  Settings settings_{path_};
 };
 
 // The window's creation reads the four keys in order; the handlers that the changes run write
@@ -72,7 +73,7 @@ TEST_F(SettingsWindowRulesTest, CreationSetsTheControlsFromTheFileAndWritesBackW
     std::filesystem::remove(path_);
     if (c.file != nullptr) WriteFile(path_, c.file);
     const std::string before = c.file != nullptr ? ReadFile(path_) : std::string();
-    OptionBoxes boxes(path_);
+    OptionBoxes boxes(settings_);
     boxes.ReadFromFile();
     EXPECT_EQ(States(boxes), c.states);
     if (c.after == nullptr) {
@@ -111,7 +112,7 @@ TEST_F(SettingsWindowRulesTest, ChangesOfStateRunTheHandlersOfARadioPairAndTwoCh
       {OptionBox::ForcerTiers, true, "0010", "Standard=0 Decimales=1 Tiers=1 PadVirtuel=0"},
       {OptionBox::CheckPad, true, "0011", "Standard=0 Decimales=1 Tiers=1 PadVirtuel=1"},
   };
-  OptionBoxes boxes(path_);
+  OptionBoxes boxes(settings_);
   int index = 0;
   for (const Step& step : steps) {
     SCOPED_TRACE(index++);
@@ -124,7 +125,7 @@ TEST_F(SettingsWindowRulesTest, ChangesOfStateRunTheHandlersOfARadioPairAndTwoCh
 TEST_F(SettingsWindowRulesTest, AFailedWriteIsNotCaughtAndStopsTheReadingOfTheRest) {
   WriteFile(path_, "[Formats]\nStandard=1\nDecimales=1\nTiers=0\n");
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);  // refused even to a privileged process
-  OptionBoxes boxes(path_);
+  OptionBoxes boxes(settings_);
   EXPECT_THROW(boxes.ReadFromFile(), WriteError);
   // The first control changed before its handler failed; the others keep the design state.
   EXPECT_EQ(States(boxes), "1011");
@@ -138,16 +139,16 @@ TEST_F(SettingsWindowRulesTest, WithoutAFileInAReadOnlyFolderTheHandlersFailAndT
   const std::string result = testing::RunInChild([&] {
     if (!testing::DropFilePermissionOverrides()) return std::string("capset failed");
     std::string text;
-    OptionBoxes boxes(path_);
+    OptionBoxes boxes(settings_);
     try {
       boxes.Set(OptionBox::ForcerTiers, false);
       text += "tiers written;";
     } catch (const WriteError& error) {
       text += error.path() == path_ ? "tiers failed;" : "tiers failed elsewhere;";
     }
-    WriteDefaultTapeFont(path_);
-    WriteDefaultCalcAreaColor(path_);
-    WriteDefaultToolsPanelsColor(path_);
+    WriteDefaultTapeFont(Settings(path_));
+    WriteDefaultCalcAreaColor(Settings(path_));
+    WriteDefaultToolsPanelsColor(Settings(path_));
     text += SettingsFileExists(path_) ? "file made" : "no file";
     return text;
   });
@@ -155,23 +156,23 @@ TEST_F(SettingsWindowRulesTest, WithoutAFileInAReadOnlyFolderTheHandlersFailAndT
 }
 
 TEST_F(SettingsWindowRulesTest, TheDefaultsWriteOnlyIntoAnExistingFileAndDoNotCatchAFailure) {
-  WriteDefaultTapeFont(path_);
-  WriteDefaultCalcAreaColor(path_);
-  WriteDefaultToolsPanelsColor(path_);
+  WriteDefaultTapeFont(Settings(path_));
+  WriteDefaultCalcAreaColor(Settings(path_));
+  WriteDefaultToolsPanelsColor(Settings(path_));
   EXPECT_FALSE(SettingsFileExists(path_));
 
   WriteFile(path_, "[Colors]\nCalculette=255\nOutils=$FF\n[Police]\nName=Courier\nfsBold=1\n");
-  WriteDefaultCalcAreaColor(path_);
-  WriteDefaultToolsPanelsColor(path_);
-  WriteDefaultTapeFont(path_);
+  WriteDefaultCalcAreaColor(Settings(path_));
+  WriteDefaultToolsPanelsColor(Settings(path_));
+  WriteDefaultTapeFont(Settings(path_));
   EXPECT_EQ(ReadFile(path_),
             "[Colors]\nCalculette=0\nOutils=8454143\n[Police]\nName=Arial\nfsBold=0\n"
             "Color=16777215\nHeight=-12\nSize=9\nfsItalic=0\nfsUnderline=0\nfsStrikeOut=0\n");
 
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
-  EXPECT_THROW(WriteDefaultTapeFont(path_), WriteError);
-  EXPECT_THROW(WriteDefaultCalcAreaColor(path_), WriteError);
-  EXPECT_THROW(WriteDefaultToolsPanelsColor(path_), WriteError);
+  EXPECT_THROW(WriteDefaultTapeFont(Settings(path_)), WriteError);
+  EXPECT_THROW(WriteDefaultCalcAreaColor(Settings(path_)), WriteError);
+  EXPECT_THROW(WriteDefaultToolsPanelsColor(Settings(path_)), WriteError);
 }
 
 TEST_F(SettingsWindowRulesTest, TheTapeFontIsWrittenInItsOrderAndReadsBackTheSame) {
@@ -182,15 +183,15 @@ TEST_F(SettingsWindowRulesTest, TheTapeFontIsWrittenInItsOrderAndReadsBackTheSam
   font.height = -static_cast<std::int32_t>(TapeFont::PixelsForPoints(14, 96));
   font.italic = true;
   font.strikeOut = true;
-  WriteTapeFont(path_, font);
+  WriteTapeFont(Settings(path_), font);
   EXPECT_EQ(ReadFile(path_),
             "[Police]\nColor=16744448\nHeight=-19\nName=DejaVu Sans Mono\nSize=14\nfsBold=0\n"
             "fsItalic=1\nfsUnderline=0\nfsStrikeOut=1\n");
-  EXPECT_EQ(ReadTapeFont(path_, 96), font);
+  EXPECT_EQ(ReadTapeFont(Settings(path_), 96), font);
   // A colour with the high byte set keeps its bit pattern.
   font.color = 0x80000005u;
-  WriteTapeFont(path_, font);
-  EXPECT_EQ(ReadTapeFont(path_, 96).color, 0x80000005u);
+  WriteTapeFont(Settings(path_), font);
+  EXPECT_EQ(ReadTapeFont(Settings(path_), 96).color, 0x80000005u);
 }
 
 // The question, then the write on Yes only; a failed write shows the message at the same place
@@ -219,7 +220,8 @@ TEST_F(SettingsWindowRulesTest, AConfirmedSaveAsksThenWritesOrSaysItCannot) {
     }
     testing::RecordingDialogs dialogs;
     dialogs.answers = {c.answer};
-    EXPECT_EQ(SaveIfConfirmed(dialogs, place, [&] { WriteToolsPanelsColor(path_, 255); }), c.saved);
+    EXPECT_EQ(SaveIfConfirmed(dialogs, place, [&] { WriteToolsPanelsColor(Settings(path_), 255); }),
+              c.saved);
     EXPECT_EQ(Key("Colors", "Outils"), c.outils);
     const auto& shown = dialogs.shown();
     ASSERT_EQ(shown.size(), c.dialogs);
@@ -236,7 +238,7 @@ TEST_F(SettingsWindowRulesTest, AConfirmedSaveAsksThenWritesOrSaysItCannot) {
     std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
   }
-  WriteCalcAreaColor(path_, 8454143);
+  WriteCalcAreaColor(Settings(path_), 8454143);
   EXPECT_EQ(Key("Colors", "Calculette"), "8454143");
 }
 

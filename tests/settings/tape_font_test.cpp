@@ -17,12 +17,12 @@ TapeFont Read(const std::string& police, int ppi = kPpi) {
   testing::TempDir dir;
   const std::string path = dir.File("Quorvane.ini");
   testing::WriteFile(path, "[Police]\n" + police);
-  return ReadTapeFont(path, ppi);
+  return ReadTapeFont(Settings(path), ppi);
 }
 
 TEST(TapeFontTest, WithoutAFileEveryKeyHasItsDefault) {
   testing::TempDir dir;
-  const TapeFont font = ReadTapeFont(dir.File("Quorvane.ini"), kPpi);
+  const TapeFont font = ReadTapeFont(Settings(dir.File("Quorvane.ini")), kPpi);
   EXPECT_EQ(font, DefaultTapeFont());
   // Each member has its Police key's default.
   EXPECT_EQ(font.color, layout::kPoliceColor.def);

@@ -53,6 +53,7 @@ class BaseTimesTest : public ::testing::Test {
   }
 
   TempDir dir;
+  Settings settings{dir.File("Quorvane.ini")};
   FakeBox box;
   RecordingDialogs dialogs;
 };
@@ -88,7 +89,7 @@ TEST_F(BaseTimesTest, LoadsFromTheFirstKeyUpToTheFirstMissingOrEmptyOne) {
     std::remove(Ini().c_str());
     if (c.ini != nullptr) WriteFile(Ini(), c.ini);
     FakeBox fresh;
-    BaseTimes times(fresh, dialogs, Ini());
+    BaseTimes times(fresh, dialogs, settings);
     times.LoadBaseTimes();
     EXPECT_EQ(times.list().entries(), c.expected) << (c.ini ? c.ini : "(no file)");
     EXPECT_EQ(fresh.entries, c.expected) << "the box mirrors the list";
@@ -116,7 +117,7 @@ TEST(AsksToSaveBaseTime, HoursLetterThirdFromTheEnd) {
 }
 
 TEST_F(BaseTimesTest, ChangeAsksAndAddsOnYesOnly) {
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
 
   box.text = "7h30";
@@ -145,7 +146,7 @@ TEST_F(BaseTimesTest, ChangeAsksAndAddsOnYesOnly) {
 
 TEST_F(BaseTimesTest, ExitWritesTheListInOrderAndLeavesHigherKeys) {
   WriteFile(Ini(), "[Reference]\n0=50h00\n1=40h00\n2=30h00\n3=20h00\nEnCours=9h00\n");
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();  // 20h00 30h00 40h00 50h00
   dialogs.answers = {kDialogYes, kDialogYes};
   ASSERT_FALSE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow));  // no entry selected: none removed
@@ -166,7 +167,7 @@ TEST_F(BaseTimesTest, ExitWritesTheListInOrderAndLeavesHigherKeys) {
 TEST_F(BaseTimesTest, ExitOnAReadOnlyFileShowsTheMessageOnce) {
   WriteFile(Ini(), "[Reference]\n0=7h30\n1=39h00\n");
   MakeReadOnly(Ini());
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
   times.HeureRefExit(kWindow);
   ASSERT_EQ(dialogs.shown().size(), 1u);
@@ -179,7 +180,7 @@ TEST_F(BaseTimesTest, ExitOnAReadOnlyFileShowsTheMessageOnce) {
 
 TEST_F(BaseTimesTest, EveryKeyDownButDeleteIsConsumedSilently) {
   WriteFile(Ini(), "[Reference]\n0=7h30\n1=39h00\n");
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
   for (int key : {37, 38, 39, 40, 36, 35, 33, 34, 115, 13, 8, 65, 0}) {
     EXPECT_TRUE(times.HeureRefKeyDown(key, kWindow)) << key;
@@ -189,7 +190,7 @@ TEST_F(BaseTimesTest, EveryKeyDownButDeleteIsConsumedSilently) {
 }
 
 TEST_F(BaseTimesTest, DeleteKeepsTheLastEntry) {
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
   box.selected = 0;
   EXPECT_TRUE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow));
@@ -205,7 +206,7 @@ TEST_F(BaseTimesTest, DeleteKeepsTheLastEntry) {
 TEST_F(BaseTimesTest, DeleteAnsweredNoChangesNothing) {
   const std::string content = "[Reference]\n0=7h30\n1=39h00\n";
   WriteFile(Ini(), content);
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
   box.selected = 1;
   box.text = "7h30";
@@ -222,7 +223,7 @@ TEST_F(BaseTimesTest, DeleteAnsweredNoChangesNothing) {
 
 TEST_F(BaseTimesTest, DeleteAnsweredYesRemovesTheChosenEntryAndErasesTheSection) {
   WriteFile(Ini(), "[Formats]\nEcarts=1\n[Reference]\n0=7h30\n1=39h00\nEnCours=7h30\n");
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
   box.selected = 1;
   EXPECT_FALSE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow))
@@ -239,7 +240,7 @@ TEST_F(BaseTimesTest, DeleteAnsweredYesRemovesTheChosenEntryAndErasesTheSection)
 TEST_F(BaseTimesTest, DeleteOnAReadOnlyFileIsConsumedWithoutMessage) {
   WriteFile(Ini(), "[Reference]\n0=7h30\n1=39h00\n");
   MakeReadOnly(Ini());
-  BaseTimes times(box, dialogs, Ini());
+  BaseTimes times(box, dialogs, settings);
   times.LoadBaseTimes();
   box.selected = 0;
   EXPECT_TRUE(times.HeureRefKeyDown(kDeleteKeyCode, kWindow));
@@ -250,9 +251,9 @@ TEST_F(BaseTimesTest, DeleteOnAReadOnlyFileIsConsumedWithoutMessage) {
 }
 
 TEST_F(BaseTimesTest, GapSwitchWritesTheFlagAndNamesTheState) {
-  EXPECT_EQ(EcartON_OFFClick(Ini(), false, " On", dialogs, kWindow), " Off");
+  EXPECT_EQ(EcartON_OFFClick(Settings(Ini()), false, " On", dialogs, kWindow), " Off");
   EXPECT_EQ(Key("Formats", "Ecarts"), "0");
-  EXPECT_EQ(EcartON_OFFClick(Ini(), true, " Off", dialogs, kWindow), " On");
+  EXPECT_EQ(EcartON_OFFClick(Settings(Ini()), true, " Off", dialogs, kWindow), " On");
   EXPECT_EQ(Key("Formats", "Ecarts"), "1");
   EXPECT_TRUE(dialogs.shown().empty());
 
@@ -267,7 +268,7 @@ TEST_F(BaseTimesTest, GapSwitchWritesTheFlagAndNamesTheState) {
 TEST_F(BaseTimesTest, GapSwitchOnAReadOnlyFileKeepsTheLabel) {
   WriteFile(Ini(), "[Formats]\nEcarts=1\n");
   MakeReadOnly(Ini());
-  EXPECT_EQ(EcartON_OFFClick(Ini(), false, " On", dialogs, kWindow), " On");
+  EXPECT_EQ(EcartON_OFFClick(Settings(Ini()), false, " On", dialogs, kWindow), " On");
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Information);
   EXPECT_EQ(dialogs.shown()[0].text, "Full or readonly drive :\r\ncan't save your settings.");

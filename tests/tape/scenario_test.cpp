@@ -289,7 +289,8 @@ class Window {
   MemoryTape tape_;
   MemoryDisplay display_;
   RecordingDialogs dialogs_;
-  TapeEngine engine_{tape_, display_, dialogs_, settingsFile_};
+  Settings settings_{settingsFile_};
+  TapeEngine engine_{tape_, display_, dialogs_, settings_};
   std::size_t messagesSeen_ = 0;
   std::vector<std::string> expectedMessages_;
 };

@@ -22,7 +22,8 @@ struct Engine {
   MemoryDisplay display;
   testing::RecordingDialogs dialogs;
   testing::TempDir dir;
-  TapeEngine engine{tape, display, dialogs, dir.File("Quorvane.ini")};
+  Settings settings{dir.File("Quorvane.ini")};
+  TapeEngine engine{tape, display, dialogs, settings};
 };
 
 TEST(ToolWindowSurfaceTest, TheLastLineIsTheLineBeforeATrailingBreak) {

@@ -595,8 +595,8 @@ class SettingsWindowTest : public QObject {
       QCOMPARE(record.name, c.font.family().left(31).toStdString());
       QCOMPARE(record.bold, c.font.bold());
       QCOMPARE(record.strikeOut, c.font.strikeOut());
-      WriteTapeFont(file, record);
-      const TapeFont read = ReadTapeFont(file, c.ppi);
+      WriteTapeFont(Settings(file), record);
+      const TapeFont read = ReadTapeFont(Settings(file), c.ppi);
       QCOMPARE(read, record);
       QCOMPARE(TapeFontOf(ApplyTapeFont(read, QFont()), read.color, c.ppi), record);
     }

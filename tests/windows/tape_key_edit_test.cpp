@@ -40,8 +40,8 @@ class WatchingDialogs : public RecordingDialogs {
 
 struct WatchedWindow {
   WatchedWindow() : separator(U',') {
-    window =
-        std::make_unique<TCalculette>(dialogs, dir.File("Quorvane.ini"), dir.path().string() + "/");
+    window = std::make_unique<TCalculette>(dialogs, Settings(dir.File("Quorvane.ini")),
+                                           dir.path().string() + "/");
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     changes =

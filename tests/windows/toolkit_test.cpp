@@ -270,7 +270,7 @@ class ToolkitTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
 
     WindowFixture g;
-    g.window = std::make_unique<TCalculette>(g.dialogs, g.Ini(), ExeDirectory());
+    g.window = std::make_unique<TCalculette>(g.dialogs, Settings(g.Ini()), ExeDirectory());
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     QTest::keyClick(g.Tape(), Qt::Key_F1);
@@ -283,7 +283,7 @@ class ToolkitTest : public QObject {
   // list of topics; Escape closes it, and it opens beside the main window again.
   void helpViewerOpensBesideTheMainWindowOnItsTopics() {
     WindowFixture f;
-    f.window = std::make_unique<TCalculette>(f.dialogs, f.Ini(), ExeDirectory());
+    f.window = std::make_unique<TCalculette>(f.dialogs, Settings(f.Ini()), ExeDirectory());
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     const QRect area = f.window->screen()->availableGeometry();
@@ -331,7 +331,7 @@ class ToolkitTest : public QObject {
 
   void aboutBoxesAreNewNonModalAndReleasedByOk() {
     WindowFixture f;
-    f.window = std::make_unique<TCalculette>(f.dialogs, f.Ini(), ExeDirectory());
+    f.window = std::make_unique<TCalculette>(f.dialogs, Settings(f.Ini()), ExeDirectory());
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     f.window->move(100, 80);

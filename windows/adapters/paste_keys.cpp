@@ -2,16 +2,9 @@
 #include "windows/adapters/paste_keys.h"
 
 #include "tape/keys.h"
-#include "tape/keystroke_filters.h"
+#include "tape/refusals.h"
 
 namespace tarvenock {
-namespace {
-
-bool IsRefusedCharacter(DialogKind kind, std::string_view text) {
-  return kind == DialogKind::Custom && IsRefusedCharacterMessage(text);
-}
-
-}  // namespace
 
 std::u32string PastedKeys(std::u32string_view text) {
   std::u32string typed;
@@ -36,15 +29,17 @@ bool IsPastedControl(char32_t key) {
 
 int PasteDialogs::Show(DialogKind kind, std::string_view text, DialogButtons buttons,
                        DialogPosition position) {
-  if (pasting_) {
-    if (IsRefusedCharacter(kind, text)) {
-      if (refusalShown_) return kDialogOk;
-      refusalShown_ = true;
-    } else {
-      stopped_ = true;
-    }
-  }
+  if (pasting_) stopped_ = true;
   return shown_.Show(kind, text, buttons, position);
+}
+
+void PasteDialogs::ShowRefusedCharacter(const KeyOutcome& outcome, int left, int top) {
+  if (!outcome.RefusedCharacter()) return;
+  if (pasting_) {
+    if (refusalShown_) return;
+    refusalShown_ = true;
+  }
+  ShowRefusal(shown_, outcome, left, top);
 }
 
 }  // namespace tarvenock

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/message_dialog.h"
+#include "tape/key_outcome.h"
 
 namespace tarvenock {
 
@@ -17,19 +18,24 @@ std::u32string PastedKeys(std::u32string_view text);
 
 // Whether a key of PastedKeys is a control character other than Enter (Escape, backspace, tab, the
 // other C0 and C1 codes, delete). A paste never runs one as its key: it is refused as a typed
-// character that the filter refuses (ShowRefusedCharacter).
+// character that the filter refuses.
 bool IsPastedControl(char32_t key);
 
-// The window's dialogs, decorated for the duration of a paste: the first refused-character message
-// of a paste is shown, the later ones answer OK without being shown, so the paste goes on; any
-// other message (a refusal of the engine, an error box) is shown and stops the paste after that
-// key. Outside a paste every message is shown.
+// The window's dialogs, decorated for the duration of a paste. A refused character's message is
+// shown from the key's outcome (ShowRefusedCharacter): the first one of a paste is shown, the later
+// ones are not, and the paste goes on. Any other message shown through these dialogs while a paste
+// types (an error box, a refusal of the calculation, a window's own message) is shown and stops the
+// paste after that key. Outside a paste every message is shown.
 class PasteDialogs : public MessageDialogs {
  public:
   explicit PasteDialogs(MessageDialogs& shown) : shown_(shown) {}
 
   int Show(DialogKind kind, std::string_view text, DialogButtons buttons,
            DialogPosition position) override;
+
+  // Shows the message of a refused character (nothing for any other outcome) from the frame
+  // corner (left, top) of the window typed in, under the paste's rule.
+  void ShowRefusedCharacter(const KeyOutcome& outcome, int left, int top);
 
   // Marks the time of one paste.
   class Paste {

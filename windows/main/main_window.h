@@ -59,16 +59,16 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
               QWidget* parent = nullptr);
   ~TCalculette() override;
 
-  // CalculatorDisplay.
-  std::string Status() const override;
+  // CalculatorDisplay, and what the displays show.
+  std::string Status() const;
   void SetStatus(std::string_view text) override;
-  std::string Sign() const override;
+  std::string Sign() const;
   void SetSign(std::string_view text) override;
-  std::string Subtotal() const override;
+  std::string Subtotal() const;
   void SetSubtotal(std::string_view text) override;
-  std::string GapText() const override;
+  std::string GapText() const;
   void SetGapText(std::string_view text) override;
-  std::uint32_t GapColor() const override { return held_ ? held_->gapColor : gapColor_; }
+  std::uint32_t GapColor() const { return held_ ? held_->gapColor : gapColor_; }
   void SetGapColor(std::uint32_t color) override;
   std::string BaseTime() const override;
   void FocusTape() override;
@@ -162,12 +162,12 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The key preview: every character typed in a control of the window passes FormKeyPress, then
   // the tape's own handler or the control itself. Returns true when the event is used up.
   bool PreviewKey(QWidget* control, QKeyEvent* event);
-  // One key on the tape: FormKeyPress, DonneesKeyPress and the typing of what comes back, behind
-  // the error guard and as one edit of the tape. Typed and pasted keys both come here.
-  void TapeKey(char32_t key);
-  // Text pasted or dropped on the tape, typed key by key until a message other than a refused
-  // character's stops it, or Escape at one of its breaks. The keys are typed into a copy of the
-  // tape in memory, which the tape shows at every message, at every break and at the end.
+  // One key on the tape (TapeEngine::TypeOnTape) and the message of a refused character, behind the
+  // error guard and as one edit of the tape. Typed and pasted keys both come here.
+  KeyOutcome TapeKey(char32_t key);
+  // Text pasted or dropped on the tape, typed key by key until a key's outcome ends it (a refusal
+  // of the calculation, an error), or Escape at one of its breaks. The keys are typed into a copy
+  // of the tape in memory, which the tape shows at every message, at every break and at the end.
   void TypeIntoTape(const QString& text);
   // Text pasted or dropped in the base-time box, typed key by key as key events to the box.
   void TypeIntoBaseTimeBox(const QString& text);
@@ -260,7 +260,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   TapeOutputs* tapeOutputs_ = nullptr;
   QPoint settingsPlace_;
   WindowContext toolContext_{};
-  bool resending_ = false;
   // Tape keys being handled, and whether the gap's description waits for their end.
   int keyDepth_ = 0;
   bool gapToDescribe_ = false;

@@ -376,7 +376,7 @@ bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
     bool consumed = false;
     if (BaseTimeBoxEvent(event, &consumed)) return consumed;
   }
-  if (event->type() == QEvent::KeyPress && !resending_) {
+  if (event->type() == QEvent::KeyPress) {
     if (auto* control = qobject_cast<QWidget*>(watched)) {
       return PreviewKey(control, static_cast<QKeyEvent*>(event));
     }
@@ -390,7 +390,6 @@ bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
       *consumed = true;
       return true;
     case QEvent::KeyPress: {
-      if (resending_) return false;
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
       const bool isDelete = key->key() == Qt::Key_Delete;
@@ -451,37 +450,40 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
   }
   const std::optional<char32_t> typed = KeystrokeOf(*event);
   if (!typed) return false;
-  char32_t key = *typed;
 
   if (control == donnees_) {
-    TapeKey(key);
+    TapeKey(*typed);
     return true;
   }
 
-  const bool ran = Guarded(dialogs_, [&] { key = engine_->FormKeyPress(key); });
+  KeyOutcome outcome;
+  const bool ran = Guarded(dialogs_, [&] { outcome = engine_->PreviewKey(*typed); });
   AfterEngine();
-  if (!ran || key == keys::kNone) return true;
+  if (!ran || !outcome.IsTyped()) return true;
   // A single-line box does nothing with Enter and Escape.
-  if (control == heureRef_ && (key == keys::kEnter || key == keys::kEscape)) return true;
-  if (key == *typed) return false;
-  QKeyEvent replacement = KeyEventFor(key, event->modifiers());
-  resending_ = true;
-  QCoreApplication::sendEvent(control, &replacement);
-  resending_ = false;
+  if (control == heureRef_ && (outcome.key == keys::kEnter || outcome.key == keys::kEscape)) {
+    return true;
+  }
+  if (outcome.key == *typed) return false;
+  // The preview gave another key (the virtual numpad): the base-time box types it in place of the
+  // one pressed; the buttons and the gap switch type nothing.
+  if (control == heureRef_) heureRef_->TypeText(ToQString(outcome.Text()), event->modifiers());
   return true;
 }
 
-void TCalculette::TapeKey(char32_t key) {
+KeyOutcome TCalculette::TapeKey(char32_t key) {
   // The engine may set a display more than once in a key: the displays are held for the key and
   // take its outcome once at its end, so that a screen reader hears each change once (a paste
   // holds them already).
   const bool hold = !held_;
   if (hold) HoldDisplays();
   ++keyDepth_;
-  Guarded(*keyDialogs_, [&] {
+  KeyOutcome outcome;
+  const bool ran = Guarded(*keyDialogs_, [&] {
     // Inside the guard: an error unwinds the edit before the error box shows.
     const TapeEdit::KeyEdit edit(*donnees_);
-    donnees_->TypeKey(engine_->DonneesKeyPress(engine_->FormKeyPress(key)));
+    outcome = engine_->TypeOnTape(key);
+    keyDialogs_->ShowRefusedCharacter(outcome, WindowLeft(), WindowTop());
   });
   if (hold) {
     const HeldDisplays held = std::move(*held_);
@@ -490,12 +492,12 @@ void TCalculette::TapeKey(char32_t key) {
   }
   --keyDepth_;
   AfterEngine();
+  return ran ? outcome : KeyOutcome::Failed();
 }
 
 void TCalculette::RefuseControlKey(char32_t key) {
   Guarded(*keyDialogs_, [&] {
-    engine_->FormKeyPress(key);
-    ShowRefusedCharacter(*keyDialogs_, key, WindowLeft(), WindowTop());
+    keyDialogs_->ShowRefusedCharacter(engine_->RefuseControl(key), WindowLeft(), WindowTop());
   });
   AfterEngine();
 }
@@ -520,9 +522,7 @@ void TCalculette::TypeIntoTape(const QString& text) {
   const TapeEdit::Buffered buffered(*donnees_,
                                     static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
   PasteBreaks breaks(pasteBreakTimes_);
-  const auto stopped = [&] {
-    return paste.Stopped() || breaks.Cancelled([this] { SettleWindow(); });
-  };
+  const auto cancelled = [&] { return breaks.Cancelled([this] { SettleWindow(); }); };
   // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
   // over beside the tape; a slice never ends inside a surrogate pair or a "\r\n".
   constexpr qsizetype kSlice = 4096;
@@ -537,10 +537,11 @@ void TCalculette::TypeIntoTape(const QString& text) {
     for (const char32_t key : keys) {
       if (IsPastedControl(key)) {
         RefuseControlKey(key);
+        stop = cancelled();
       } else {
-        TapeKey(key);
+        // A refusal of the calculation or an error ends the paste after its key.
+        stop = TapeKey(key).EndsPaste() || cancelled();
       }
-      stop = stopped();
       if (stop) break;
     }
     if (stop) break;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "hours/conversion.h"
-#include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
 #include "windows/platform/qt_text.h"
@@ -76,15 +75,15 @@ void TFormConv::FormActivate() {
   }
 }
 
-char32_t TFormConv::ToConvertKeyPress(char32_t key) {
-  if (SettingVirtualPad(*context().settings)) key = VirtualPadKey(key);
+KeyOutcome TFormConv::ToConvertKeyPress(char32_t key) {
+  key = PadKey(*context().settings, key);
   if (key == keys::kEnter || key == U'=') {
     bitConvClick();
-    return keys::kNone;
+    return KeyOutcome::Suppressed();
   }
-  key = FilterEntryChar(key, dialogs(), Left(), Top());
+  const KeyOutcome outcome = FilterKey(key);
   MakeConvDefault();  // also when the filter refused the character
-  return key;
+  return outcome;
 }
 
 void TFormConv::bitConvClick() {

@@ -28,7 +28,7 @@ class TFormConv : public ToolWindow {
   // window, shown; the main window's focus goes back to the tape.
   static TFormConv* BitBtn4Click(const WindowContext& context);
 
-  char32_t ToConvertKeyPress(char32_t key);
+  KeyOutcome ToConvertKeyPress(char32_t key);
   void bitConvClick();
   void bitClearClick();
   void bitFermerClick();

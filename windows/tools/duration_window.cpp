@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "hours/work_duration.h"
-#include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
 #include "windows/platform/qt_text.h"
@@ -116,34 +115,34 @@ void TFormDuree::FormActivate() { bitEffacerClick(); }
 
 void TFormDuree::FormClose() { bitEffacerClick(); }
 
-char32_t TFormDuree::ClockFieldKeyPress(char32_t key, QWidget* next) {
+KeyOutcome TFormDuree::ClockFieldKeyPress(char32_t key, QWidget* next) {
   next->setEnabled(true);
-  if (SettingVirtualPad(*context().settings)) key = VirtualPadKey(key);
+  key = PadKey(*context().settings, key);
   if (key == keys::kEnter) {
     next->setFocus();
     // As when tabbing into it: what the field holds is selected, so typing replaces it (the day
     // offset's 0, which leaves room for three digits).
     if (auto* field = qobject_cast<QLineEdit*>(next)) field->selectAll();
-    return keys::kNone;
+    return KeyOutcome::Suppressed();
   }
-  return FilterEntryChar(key, dialogs(), Left(), Top());
+  return FilterKey(key);
 }
 
-char32_t TFormDuree::editDebutKeyPress(char32_t key) { return ClockFieldKeyPress(key, editFin_); }
+KeyOutcome TFormDuree::editDebutKeyPress(char32_t key) { return ClockFieldKeyPress(key, editFin_); }
 
-char32_t TFormDuree::editFinKeyPress(char32_t key) { return ClockFieldKeyPress(key, spinJour_); }
+KeyOutcome TFormDuree::editFinKeyPress(char32_t key) { return ClockFieldKeyPress(key, spinJour_); }
 
-char32_t TFormDuree::spinJourKeyPress(char32_t key) {
+KeyOutcome TFormDuree::spinJourKeyPress(char32_t key) {
   editDuree_->setEnabled(true);
-  if (SettingVirtualPad(*context().settings)) key = VirtualPadKey(key);
-  if (key == U'.' || key == U'H' || key == U'h') return keys::kNone;
+  key = PadKey(*context().settings, key);
+  if (key == U'.' || key == U'H' || key == U'h') return KeyOutcome::Suppressed();
   if (key == keys::kEnter || key == U'=') {
     bitCalculerClick();
-    return keys::kNone;
+    return KeyOutcome::Suppressed();
   }
   bitCalculer_->setEnabled(true);
   MakeCalculerDefault(true);
-  return FilterEntryChar(key, dialogs(), Left(), Top());
+  return FilterKey(key);
 }
 
 void TFormDuree::ClockFieldExit(QLineEdit* field) {

@@ -26,9 +26,9 @@ class TFormDuree : public ToolWindow {
   // focused, shown; the main window's focus goes back to the tape.
   static TFormDuree* bitBDureeClick(const WindowContext& context);
 
-  char32_t editDebutKeyPress(char32_t key);
-  char32_t editFinKeyPress(char32_t key);
-  char32_t spinJourKeyPress(char32_t key);
+  KeyOutcome editDebutKeyPress(char32_t key);
+  KeyOutcome editFinKeyPress(char32_t key);
+  KeyOutcome spinJourKeyPress(char32_t key);
   void editDebutExit();
   void editFinExit();
   void bitCalculerClick();
@@ -43,7 +43,7 @@ class TFormDuree : public ToolWindow {
  private:
   // The start and end fields' shared steps: next is the field that a keystroke enables and that
   // Enter moves to.
-  char32_t ClockFieldKeyPress(char32_t key, QWidget* next);
+  KeyOutcome ClockFieldKeyPress(char32_t key, QWidget* next);
   void ClockFieldExit(QLineEdit* field);
   void SetFieldText(QLineEdit* field, const QString& text);
   void MakeCalculerDefault(bool isDefault);

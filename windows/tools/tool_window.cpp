@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include "tape/keystroke_filters.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/program_icon.h"
+#include "windows/platform/qt_text.h"
 #include "windows/platform/window_place.h"
 #include "windows/widgets/filtered_field.h"
 #include "windows/widgets/focus_leave.h"
@@ -77,12 +79,18 @@ void ToolWindow::WatchLeaving(QWidget* field, std::function<void()> left) {
   watches_.append(new FocusLeaveWatch(field, std::move(left)));
 }
 
-void ToolWindow::WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler) {
+void ToolWindow::WatchKeys(QWidget* field, std::function<KeyOutcome(char32_t)> handler) {
   keyHandlers_.insert(field, std::move(handler));
   field->installEventFilter(this);
   if (auto* filtered = qobject_cast<FilteredField*>(field)) {
     connect(filtered, &FilteredField::textArrived, this, &ToolWindow::TypeArrivedText);
   }
+}
+
+KeyOutcome ToolWindow::FilterKey(char32_t key) {
+  const KeyOutcome outcome = FilterEntry(key);
+  pasteDialogs_.ShowRefusedCharacter(outcome, Left(), Top());
+  return outcome;
 }
 
 void ToolWindow::TypeArrivedText(const QString& text) {
@@ -95,7 +103,10 @@ void ToolWindow::TypeArrivedText(const QString& text) {
     if (target == nullptr || !isVisible()) break;
     // A control character is never its key (Escape, Backspace, Tab): refused as the filter would.
     if (IsPastedControl(key)) {
-      Guard([&] { ShowRefusedCharacter(pasteDialogs_, key, Left(), Top()); });
+      Guard([&] {
+        pasteDialogs_.ShowRefusedCharacter(KeyOutcome::Refused(Refusal::Character, key), Left(),
+                                           Top());
+      });
       continue;
     }
     QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
@@ -109,7 +120,7 @@ int ToolWindow::Left() const { return FrameCorner(*this).x(); }
 int ToolWindow::Top() const { return FrameCorner(*this).y(); }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || resending_) return QDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto handler = keyHandlers_.constFind(watched);
   if (handler == keyHandlers_.constEnd()) return QDialog::eventFilter(watched, event);
   auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -123,14 +134,15 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   // Ctrl+Enter is no Enter for the default buttons; it types a line feed, which the fields refuse.
   if (typed == keys::kEnter && (keyEvent->modifiers() & Qt::ControlModifier)) typed = U'\n';
-  char32_t key = keys::kNone;
-  Guard([&] { key = (*handler)(typed); });
-  if (key == *keystroke) return false;
-  if (key != keys::kNone) {
-    QKeyEvent replacement = KeyEventFor(key, keyEvent->modifiers());
-    resending_ = true;
-    QCoreApplication::sendEvent(watched, &replacement);
-    resending_ = false;
+  KeyOutcome outcome;
+  Guard([&] { outcome = (*handler)(typed); });
+  if (!outcome.IsTyped()) return true;
+  if (outcome.key == *keystroke) return false;
+  // Another key in place of the one pressed (the virtual numpad, the decimal separator): the field
+  // types its text as the key pressed would have.
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field != nullptr && TypesText(keyEvent->modifiers())) {
+    field->insert(ToQString(outcome.Text()));
   }
   return true;
 }

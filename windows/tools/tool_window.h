@@ -19,6 +19,7 @@
 #include <functional>
 #include <utility>
 
+#include "tape/key_outcome.h"
 #include "windows/adapters/dialog_owner.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
@@ -70,12 +71,16 @@ class ToolWindow : public QDialog {
   // Calls left() when the focus moves from field to another control of this window.
   void WatchLeaving(QWidget* field, std::function<void()> left);
   // Passes every character typed in field through handler, behind the error guard, before the
-  // field sees it: the field then types what comes back (keys::kNone: nothing). Escape never
+  // field sees it: the field then types the key of a typed outcome (the pressed key as it came, or
+  // the text of another key inserted in its place), and nothing for any other. Escape never
   // reaches a field of a window with a cancel button (the button takes it when it is enabled);
   // in a window without one it is a character like any other. Ctrl+Enter types a line feed. The
   // edit shortcuts are the field's own (FilteredField): what a FilteredField is pasted, or has
   // dropped on it, is typed key by key as if typed, with the messages of a paste on the tape.
-  void WatchKeys(QWidget* field, std::function<char32_t(char32_t)> handler);
+  void WatchKeys(QWidget* field, std::function<KeyOutcome(char32_t)> handler);
+  // The allowed-character filter of a key handler (FilterEntry), a refused character's message
+  // shown from the outcome at this window's corner, under the rule of a paste.
+  KeyOutcome FilterKey(char32_t key);
   // The window's frame corner in screen pixels, where its messages are placed from.
   int Left() const;
   int Top() const;
@@ -118,8 +123,7 @@ class ToolWindow : public QDialog {
   DefaultButtons* buttons_ = nullptr;
   QPushButton* okButton_ = nullptr;
   QList<FocusLeaveWatch*> watches_;
-  QHash<QObject*, std::function<char32_t(char32_t)>> keyHandlers_;
-  bool resending_ = false;
+  QHash<QObject*, std::function<KeyOutcome(char32_t)>> keyHandlers_;
   QMetaObject::Connection focusWindowWatch_;
   bool showingOwnBox_ = false;       // one of this window's message boxes is open
   bool backFromOwnBox_ = false;      // the last window to have the focus was such a box

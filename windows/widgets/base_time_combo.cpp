@@ -7,6 +7,7 @@
 
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/filtered_field.h"
+#include "windows/widgets/keystrokes.h"
 
 namespace tarvenock {
 namespace {
@@ -56,16 +57,25 @@ void BaseTimeCombo::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   const bool printable =
       !text.isEmpty() && text.front().isPrint() && !(event->modifiers() & Qt::ControlModifier);
-  if (printable) {
-    const QLineEdit* edit = lineEdit();
-    const auto kept = static_cast<std::size_t>(edit->text().toUcs4().size() -
-                                               edit->selectedText().toUcs4().size());
-    if (kept >= kBaseTimeTypingLimit) {
-      event->accept();
-      return;
-    }
+  if (printable && AtTypingLimit()) {
+    event->accept();
+    return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+bool BaseTimeCombo::AtTypingLimit() const {
+  const QLineEdit* edit = lineEdit();
+  const auto kept =
+      static_cast<std::size_t>(edit->text().toUcs4().size() - edit->selectedText().toUcs4().size());
+  return kept >= kBaseTimeTypingLimit;
+}
+
+void BaseTimeCombo::TypeText(const QString& text, Qt::KeyboardModifiers modifiers) {
+  if (text.isEmpty() || !TypesText(modifiers)) return;
+  // As keyPressEvent: a key under Ctrl (AltGr) is left to the validator.
+  if (!(modifiers & Qt::ControlModifier) && AtTypingLimit()) return;
+  lineEdit()->insert(text);
 }
 
 std::string BaseTimeCombo::Text() const { return ToStdString(lineEdit()->text()); }

@@ -24,6 +24,10 @@ class BaseTimeCombo : public QComboBox, public BaseTimeBox {
   void InsertEntry(int index, std::string_view text) override;
   void RemoveEntry(int index) override;
 
+  // Types text as a key pressed with these modifiers would (the key preview has run): at the caret,
+  // in place of the selection, up to the typing limit.
+  void TypeText(const QString& text, Qt::KeyboardModifiers modifiers);
+
  protected:
   // Typing stops at the limit, also in a longer text set by the program.
   void keyPressEvent(QKeyEvent* event) override;
@@ -39,6 +43,9 @@ class BaseTimeCombo : public QComboBox, public BaseTimeBox {
   // Runs an operation on the list without letting it change the text or the caret.
   template <class Operation>
   void KeepingText(Operation&& operation);
+
+  // Whether typing one more character would pass the typing limit.
+  bool AtTypingLimit() const;
 
   QPersistentModelIndex selected_;
 };

@@ -31,6 +31,10 @@ std::optional<char32_t> KeystrokeOf(const QKeyEvent& event) {
   return static_cast<char32_t>(text.front());
 }
 
+bool TypesText(Qt::KeyboardModifiers modifiers) {
+  return modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 QKeyEvent KeyEventFor(char32_t key, Qt::KeyboardModifiers modifiers) {
   int code = Qt::Key_unknown;
   switch (key) {

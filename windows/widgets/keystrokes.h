@@ -12,6 +12,10 @@ namespace tarvenock {
 // function keys, Alt combinations that belong to menus and buttons).
 std::optional<char32_t> KeystrokeOf(const QKeyEvent& event);
 
+// Whether a line edit types the text of a key pressed with these modifiers: not under Ctrl or
+// Ctrl+Shift (their keys are commands), but under AltGr (Ctrl+Alt) and the others.
+bool TypesText(Qt::KeyboardModifiers modifiers);
+
 // A key press that types key, as if that key had been pressed with the given modifiers.
 QKeyEvent KeyEventFor(char32_t key, Qt::KeyboardModifiers modifiers);
 
