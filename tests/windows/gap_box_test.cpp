@@ -108,6 +108,8 @@ class GapBoxTest : public QObject {
     box->lineEdit()->end(false);
     QTest::keyClicks(box, "7");
     QCOMPARE(box->currentText(), QString("123456"));
+    QTest::keyClicks(box, "u");  // a numpad key, typed in place of the one pressed
+    QCOMPARE(box->currentText(), QString("123456"));
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->currentText(), QString("12345"));
   }
