@@ -122,6 +122,10 @@ void CheckState(const MemoryTape& tape, const TapeEngine& engine, const MemoryDi
   Check(engine.PercentErrorRaised() == 0 && engine.OperandErrorRaised() == 0, "refusal flags");
   const std::uint32_t color = display.GapColor();
   Check(color == kColorBlack || color == kColorRed || color == kColorLime, "gap colour");
+  Check(display.Status() == engine.Status() && sign == engine.Sign() &&
+            display.Subtotal() == engine.Subtotal() && display.GapText() == engine.GapText() &&
+            color == engine.GapColor(),
+        "the displays show the engine's state");
 
   const std::string text = tape.Text();
   int breaks = 0;
