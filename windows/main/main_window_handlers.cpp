@@ -483,7 +483,10 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
     // Inside the guard: an error unwinds the edit before the error box shows.
     const TapeEdit::KeyEdit edit(*donnees_);
     outcome = engine_->TypeOnTape(key);
-    keyDialogs_->ShowRefusedCharacter(outcome, WindowLeft(), WindowTop());
+    // The window's corner is looked up only for a message.
+    if (outcome.RefusedCharacter()) {
+      keyDialogs_->ShowRefusedCharacter(outcome, WindowLeft(), WindowTop());
+    }
   });
   if (hold) {
     const HeldDisplays held = std::move(*held_);

@@ -89,7 +89,7 @@ void ToolWindow::WatchKeys(QWidget* field, std::function<KeyOutcome(char32_t)> h
 
 KeyOutcome ToolWindow::FilterKey(char32_t key) {
   const KeyOutcome outcome = FilterEntry(key);
-  pasteDialogs_.ShowRefusedCharacter(outcome, Left(), Top());
+  if (outcome.RefusedCharacter()) pasteDialogs_.ShowRefusedCharacter(outcome, Left(), Top());
   return outcome;
 }
 
