@@ -58,7 +58,8 @@ void BM_StartWithKeptTape(benchmark::State& state) {
   if (lines > 0) std::ofstream(kept, std::ios::binary) << TapeKeeper(KeptWeek(lines)).FileText();
   bench::NoDialogs dialogs;
   for (auto _ : state) {
-    auto window = std::make_unique<TCalculette>(dialogs, settings.file(), "/nonexistent/");
+    auto window =
+        std::make_unique<TCalculette>(dialogs, Settings(settings.file()), "/nonexistent/");
     window->KeepTapeIn(kept);
     window->show();
     QCoreApplication::processEvents();  // lays out and paints the first time

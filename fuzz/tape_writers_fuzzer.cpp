@@ -157,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryDisplay display;
   display.SetBaseTime(kBaseTimes[(first >> 2) & 3]);
   OkDialogs dialogs;
-  TapeEngine engine(tape, display, dialogs, fuzz::ScratchSettingsFile());
+  const Settings settings(fuzz::ScratchSettingsFile());
+  TapeEngine engine(tape, display, dialogs, settings);
   std::vector<KeyAction> actions;
   for (std::size_t i = 1; i < size; ++i) actions.push_back(kActions[data[i] % kActionCount]);
   RunKeyActionsGuarded(engine, dialogs, actions);

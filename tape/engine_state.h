@@ -3,7 +3,8 @@
 
 // The tape engine's working state beside the tape's text: what the displays show (the engine keeps
 // it and the displays show it, so the value computed with is the text shown), the hidden markers,
-// the one-step undo and the refusal flags.
+// the one-step undo and the refusal flags. TapeEngine::Snapshot and Restore; the kept tape stores
+// it (tape/tape_state.h).
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ namespace tarvenock {
 
 struct EngineState {
   // What the displays show.
-  std::string status = " Ready...";
+  std::string status;
   std::string sign;      // Signe, the pending operator
   std::string subtotal;  // sousTotal
   std::string gapText;   // Ecart

@@ -30,7 +30,9 @@ const std::string kDivideSign = utf8::Encode(keys::kDivide);
 
 TapeEngine::TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
                        const Settings& settings)
-    : tape_(tape), display_(display), dialogs_(dialogs), settings_(settings) {}
+    : tape_(tape), display_(display), dialogs_(dialogs), settings_(settings) {
+  state_.status = " Ready...";  // as the window opens
+}
 
 TapeEngine::HeldFlags::HeldFlags(TapeEngine& engine) : engine_(engine) {
   const Settings& file = engine.settings_;
@@ -84,36 +86,6 @@ void TapeEngine::SetGapText(std::string_view text) {
 void TapeEngine::SetGapColor(std::uint32_t color) {
   state_.gapColor = color;
   display_.SetGapColor(color);
-}
-
-EngineState TapeEngine::Snapshot() const {
-  EngineState state;
-  state.status = display_.Status();
-  state.sign = display_.Sign();
-  state.subtotal = display_.Subtotal();
-  state.gapText = display_.GapText();
-  state.gapColor = display_.GapColor();
-  state.pourCent = pourCent_;
-  state.keys = keys_;
-  state.prevSubtotal = prevSubtotal_;
-  state.prevSign = prevSign_;
-  state.percentErrorRaised = percentErrorRaised_;
-  state.operandErrorRaised = operandErrorRaised_;
-  return state;
-}
-
-void TapeEngine::Restore(const EngineState& state) {
-  display_.SetStatus(state.status);
-  display_.SetSign(state.sign);
-  display_.SetSubtotal(state.subtotal);
-  display_.SetGapColor(state.gapColor);
-  display_.SetGapText(state.gapText);
-  pourCent_ = state.pourCent;
-  keys_ = state.keys;
-  prevSubtotal_ = state.prevSubtotal;
-  prevSign_ = state.prevSign;
-  percentErrorRaised_ = state.percentErrorRaised;
-  operandErrorRaised_ = state.operandErrorRaised;
 }
 
 std::optional<std::string> TapeEngine::LastLine() const {

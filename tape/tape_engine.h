@@ -80,16 +80,13 @@ class TapeEngine {
   int PercentErrorRaised() const { return state_.percentErrorRaised; }
   int OperandErrorRaised() const { return state_.operandErrorRaised; }
 
-  // The whole working state, and putting one back (the displays then show it).
-  EngineState Snapshot() const { return state_; }
-  void Restore(const EngineState& state);
-
   TapeLines& tape() { return tape_; }
 
   // The state beside the tape's text that the next key depends on (the displays, the markers, the
-  // undo step and the refusal flags), and putting one back. The kept tape and undo capture and
-  // restore the engine through these two alone; the text is the tape's (TapeLines::SetText).
-  EngineState Snapshot() const;
+  // undo step and the refusal flags), and putting one back, which the displays then show. The kept
+  // tape and undo capture and restore the engine through these two alone; the text is the tape's
+  // (TapeLines::SetText).
+  EngineState Snapshot() const { return state_; }
   void Restore(const EngineState& state);
 
   // While one exists, the option flags are read once, when it begins, instead of at every use: a

@@ -31,26 +31,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tape/engine_state.h"
+
 namespace tarvenock {
-
-// The displays and the engine's own members (TapeEngine::Snapshot and Restore).
-struct EngineState {
-  // The displays.
-  std::string status;
-  std::string sign;
-  std::string subtotal;
-  std::string gapText;
-  std::uint32_t gapColor = 0;
-  // The engine's own state.
-  std::string pourCent;
-  std::string keys;
-  std::string prevSubtotal;
-  std::string prevSign;
-  int percentErrorRaised = 0;
-  int operandErrorRaised = 0;
-
-  bool operator==(const EngineState&) const = default;
-};
 
 struct TapeState {
   std::string text;  // the tape's lines joined by "\n"

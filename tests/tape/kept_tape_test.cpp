@@ -192,11 +192,12 @@ TEST(TapeKeeperTest, AStepKeepsOnlyTheChangedLinesAndTheHistoryIsBounded) {
 
 // The engine as the main window holds it, on a settings file of its own.
 struct Calculator {
-  explicit Calculator(const std::string& settings) : engine(tape, display, dialogs, settings) {}
+  explicit Calculator(const std::string& path) : settings(path) {}
+  Settings settings;
   MemoryTape tape;
   MemoryDisplay display;
   RecordingDialogs dialogs;
-  TapeEngine engine;
+  TapeEngine engine{tape, display, dialogs, settings};
 
   TapeState State() { return TapeState{tape.Text(), engine.Snapshot()}; }
   void Restore(const TapeState& state) {

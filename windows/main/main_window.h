@@ -159,7 +159,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void FormCreate();
   void RestoreTapeFont();
 
-  // The key preview: every character typed in a control of the window passes FormKeyPress, then
+  // The key preview: every character typed in a control of the window passes the engine's key
+  // preview (TapeEngine::PreviewKey, or TypeOnTape on the tape), then
   // the tape's own handler or the control itself. Returns true when the event is used up.
   bool PreviewKey(QWidget* control, QKeyEvent* event);
   // One key on the tape (TapeEngine::TypeOnTape) and the message of a refused character, behind the
