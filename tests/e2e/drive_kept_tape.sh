@@ -20,7 +20,8 @@ gap_reads() { [[ "$(gap)" == "text: Gap to the base time:  $1 ($1, $2)" ]]; }
 open_main_window
 xdotool type --delay 40 '7h30+8h15+7h45+'
 wait_for "the subtotal 23h30 before the restart" subtotal_reads 23h30
-python3 "$here/close_box.py" "$main"
+# What a window manager sends when its close box is clicked (the same sender as the package test).
+python3 "$here/../package/close_window.py" "$main"
 wait_program_end "after its close box"
 [[ -s "$E2E_WORK/Quorvane.tape" ]] || fail "no kept tape beside the program after its close box"
 
