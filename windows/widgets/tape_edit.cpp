@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <vector>
 
 #include "tape/keys.h"
 #include "windows/platform/qt_text.h"
@@ -283,6 +286,7 @@ QRect TapeEdit::MarkPlace() const {
 void TapeEdit::UpdateMark() { viewport()->update(MarkPlace()); }
 
 void TapeEdit::paintEvent(QPaintEvent* event) {
+  KeepShapesOfShownLines();
   QPlainTextEdit::paintEvent(event);
   const QRect place = MarkPlace();
   if (place.isEmpty() || !event->rect().intersects(place)) return;
@@ -294,6 +298,29 @@ void TapeEdit::paintEvent(QPaintEvent* event) {
   const QRect contents = mark_->contentsRect().translated(place.topLeft());
   style()->drawItemText(&painter, contents, static_cast<int>(mark_->alignment()), palette,
                         mark_->isEnabled(), mark_->text(), mark_->foregroundRole());
+}
+
+void TapeEdit::KeepShapesOfShownLines() {
+  // Qt's layout drops a short line's shaped glyphs once it is laid out and shapes the line again at
+  // every paint; the lines in view keep theirs, so that the repaint after a key (which scrolls the
+  // view or changes a few of its lines) draws them without shaping them again. A line that leaves
+  // the view stops keeping them: Qt frees them the next time it lays the line out or paints it.
+  // Long lines keep theirs in any case (KeepLongLinesShaped).
+  std::vector<QTextBlock> shown;
+  const int bottom = viewport()->height();
+  const QPointF offset = contentOffset();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    if (blockBoundingGeometry(block).translated(offset).top() > bottom) break;
+    shown.push_back(block);
+  }
+  for (const QTextBlock& block : shapesKept_) {
+    if (block.isValid() && block.length() <= kShapedLineLength &&
+        std::find(shown.begin(), shown.end(), block) == shown.end()) {
+      block.layout()->setCacheEnabled(false);
+    }
+  }
+  for (const QTextBlock& block : shown) block.layout()->setCacheEnabled(true);
+  shapesKept_ = std::move(shown);
 }
 
 bool TapeEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

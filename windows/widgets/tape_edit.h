@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "tape/memory_tape.h"
 #include "tape/tape_lines.h"
@@ -94,6 +95,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
 
  private:
   bool IsEmpty() const;
+  void KeepShapesOfShownLines();
   // The block the engine means by line i, or an invalid block: -1 is the single line of an empty
   // tape.
   QTextBlock Resolve(int i) const;
@@ -119,6 +121,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   std::optional<QTextCursor> caret_;
   std::unique_ptr<MemoryTape> buffer_;
   QPointer<QLabel> mark_;
+  std::vector<QTextBlock> shapesKept_;  // the lines whose layouts keep their glyphs
 };
 
 }  // namespace tarvenock
