@@ -11,8 +11,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
-#include <algorithm>
-#include <vector>
 
 #include "tape/keys.h"
 #include "windows/platform/qt_text.h"
@@ -305,22 +303,27 @@ void TapeEdit::KeepShapesOfShownLines() {
   // every paint; the lines in view keep theirs, so that the repaint after a key (which scrolls the
   // view or changes a few of its lines) draws them without shaping them again. A line that leaves
   // the view stops keeping them: Qt frees them the next time it lays the line out or paints it.
-  // Long lines keep theirs in any case (KeepLongLinesShaped).
-  std::vector<QTextBlock> shown;
+  // Long lines keep theirs in any case (KeepLongLinesShaped). The lines of the last paint are
+  // known by their numbers: a block of a line deleted since then would be no block at all.
   const int bottom = viewport()->height();
   const QPointF offset = contentOffset();
-  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+  QTextBlock block = firstVisibleBlock();
+  const int first = block.blockNumber();
+  int last = first - 1;
+  for (; block.isValid(); block = block.next()) {
     if (blockBoundingGeometry(block).translated(offset).top() > bottom) break;
-    shown.push_back(block);
+    block.layout()->setCacheEnabled(true);
+    ++last;
   }
-  for (const QTextBlock& block : shapesKept_) {
-    if (block.isValid() && block.length() <= kShapedLineLength &&
-        std::find(shown.begin(), shown.end(), block) == shown.end()) {
-      block.layout()->setCacheEnabled(false);
-    }
+  QTextDocument* doc = document();
+  const int blocks = doc->blockCount();
+  for (int n = shapesKeptFrom_; n <= shapesKeptTo_ && n < blocks; ++n) {
+    if (n >= first && n <= last) continue;
+    const QTextBlock gone = doc->findBlockByNumber(n);
+    if (gone.isValid() && gone.length() <= kShapedLineLength) gone.layout()->setCacheEnabled(false);
   }
-  for (const QTextBlock& block : shown) block.layout()->setCacheEnabled(true);
-  shapesKept_ = std::move(shown);
+  shapesKeptFrom_ = first;
+  shapesKeptTo_ = last;
 }
 
 bool TapeEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

@@ -14,7 +14,6 @@
 #include <QTextCursor>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "tape/memory_tape.h"
 #include "tape/tape_lines.h"
@@ -121,7 +120,9 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   std::optional<QTextCursor> caret_;
   std::unique_ptr<MemoryTape> buffer_;
   QPointer<QLabel> mark_;
-  std::vector<QTextBlock> shapesKept_;  // the lines whose layouts keep their glyphs
+  // The numbers of the lines whose layouts keep their glyphs.
+  int shapesKeptFrom_ = 0;
+  int shapesKeptTo_ = -1;
 };
 
 }  // namespace tarvenock
