@@ -284,7 +284,8 @@ QRect TapeEdit::MarkPlace() const {
 void TapeEdit::UpdateMark() { viewport()->update(MarkPlace()); }
 
 void TapeEdit::paintEvent(QPaintEvent* event) {
-  KeepShapesOfShownLines();
+  // A paint of part of the view (a key on one line) shows no line the last full one did not.
+  if (event->rect().height() >= viewport()->height()) KeepShapesOfShownLines();
   QPlainTextEdit::paintEvent(event);
   const QRect place = MarkPlace();
   if (place.isEmpty() || !event->rect().intersects(place)) return;
