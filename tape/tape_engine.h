@@ -24,7 +24,6 @@
 #include "tape/key_outcome.h"
 #include "tape/refusals.h"
 #include "tape/tape_lines.h"
-#include "tape/tape_state.h"
 
 namespace tarvenock {
 

@@ -39,7 +39,6 @@ class TapeHistory {
   std::optional<TapeChange> Redo();
 
   std::size_t UndoSteps() const { return undo_.size(); }
-  std::size_t RedoSteps() const { return redo_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
  private:
