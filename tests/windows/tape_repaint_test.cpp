@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "tests/windows/window_fixture.h"
+#include "windows/widgets/tape_scroll_bar.h"
 
 namespace tarvenock::testing {
 namespace {
@@ -158,6 +159,44 @@ class TapeRepaintTest : public QObject {
     Settle();
     QCOMPARE(bar.value(), 2 * bar.pageStep());
     Compare(window, QStringLiteral("a page up"));
+  }
+
+  // The tape's bar paints in short bands; on the screen and in a rendering it must look exactly as
+  // Qt's own bar at the same size, range and value: a tall groove, a tall handle, no handle.
+  void bandedBarLooksLikeQtsOwn_data() {
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addRow("no range") << 0 << 0;
+    QTest::addRow("tall handle at the top") << 2 << 0;
+    QTest::addRow("tall handle in the middle") << 2 << 1;
+    QTest::addRow("tall handle at the end") << 2 << 2;
+    QTest::addRow("short handle in the middle") << 1000 << 500;
+  }
+
+  void bandedBarLooksLikeQtsOwn() {
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    TapeScrollBar banded;
+    QScrollBar plain(Qt::Vertical);
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&banded), &plain}) {
+      bar->setRange(0, maximum);
+      bar->setPageStep(3);
+      bar->setValue(value);
+      bar->setFixedSize(14, 349);
+      bar->show();
+      QVERIFY(QTest::qWaitForWindowExposed(bar));
+    }
+    Settle();
+    const auto onScreen = [](QWidget& bar) {
+      return bar.screen()->grabWindow(bar.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto rendered = [](QWidget& bar) {
+      return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QString difference = Differences(onScreen(banded), onScreen(plain));
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("on the screen: ") + difference));
+    difference = Differences(rendered(banded), rendered(plain));
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("rendered: ") + difference));
   }
 
  private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/widgets/tape_scroll_bar.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -26,11 +28,36 @@ TapeScrollBar::Look TapeScrollBar::CurrentLook() const {
 }
 
 void TapeScrollBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
+  PaintInBands(event);
   // Every change since the last paint asked for the places it touched, so the bar on the screen
   // is the current one now.
   shown_ = CurrentLook();
   painted_ = true;
+}
+
+void TapeScrollBar::PaintInBands(QPaintEvent* event) {
+  // Qt's raster engine hands a fill of 96 rows or more to its thread pool and waits for it: the
+  // bar's first paint started six threads, and every tall repaint paid the hand-offs. Painting in
+  // bands of fewer rows, each clipped to its band, keeps every fill on this thread; a band only
+  // narrows the clip, so the pixels are the same.
+  constexpr int kBandRows = 95;
+  QPaintEngine* engine = nullptr;
+  {
+    QPainter probe(this);
+    engine = probe.paintEngine();
+  }
+  const QRegion whole = engine != nullptr ? engine->systemClip() : QRegion();
+  const QRect bounds = whole.boundingRect();
+  // The clip is read in device pixels and set in logical ones: the same only at a ratio of 1.
+  if (whole.isEmpty() || bounds.height() <= kBandRows || devicePixelRatioF() != 1.0) {
+    QScrollBar::paintEvent(event);
+    return;
+  }
+  for (int top = bounds.top(); top <= bounds.bottom(); top += kBandRows) {
+    engine->setSystemClip(whole & QRect(bounds.left(), top, bounds.width(), kBandRows));
+    QScrollBar::paintEvent(event);
+  }
+  engine->setSystemClip(whole);
 }
 
 void TapeScrollBar::sliderChange(SliderChange change) {

@@ -5,7 +5,8 @@
 // and QAbstractSlider repaints the whole bar for it; the raster engine hands each tall fill to a
 // thread of its pool, which costs more than the rest of the key. This bar repaints only where the
 // handle was and where it is now, and an arrow when the value reaches or leaves that arrow's end
-// (the style greys an arrow at its end). It paints every pixel of itself, so Qt need not clear it.
+// (the style greys an arrow at its end). It paints every pixel of itself, so Qt need not clear it,
+// and paints in bands short enough that the raster engine never hands a fill to another thread.
 
 #include <QScrollBar>
 #include <QStyle>
@@ -30,6 +31,7 @@ class TapeScrollBar : public QScrollBar {
     bool empty = false;  // no range: the style draws no handle, both arrows grey
   };
   Look CurrentLook() const;
+  void PaintInBands(QPaintEvent* event);
   QRect SubControlRect(QStyle::SubControl control) const;
 
   // What the last paint put on the screen.
