@@ -89,9 +89,7 @@ KeptTapeStart ReadKeptTape(const std::string& path) {
 
 KeptTapeWriter::KeptTapeWriter(std::string path, std::function<void()> prepare,
                                std::function<void(const std::string& reason)> onFailure)
-    : path_(std::move(path)), prepare_(std::move(prepare)), onFailure_(std::move(onFailure)) {
-  thread_ = std::thread([this] { Run(); });
-}
+    : path_(std::move(path)), prepare_(std::move(prepare)), onFailure_(std::move(onFailure)) {}
 
 KeptTapeWriter::~KeptTapeWriter() {
   {
@@ -99,7 +97,7 @@ KeptTapeWriter::~KeptTapeWriter() {
     stopping_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void KeptTapeWriter::Write(std::string contents) {
@@ -109,6 +107,9 @@ void KeptTapeWriter::Write(std::string contents) {
     if (failed_) return;
     pending_ = std::move(contents);
     idle = !writing_;
+    // Started by the first write: a start that changes nothing costs no thread. The new thread
+    // waits for this lock, then finds the contents pending.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   // A writer at work takes the new contents when it is done: no need to wake it.
   if (idle) wake_.notify_all();

@@ -30,8 +30,9 @@ struct KeptTapeStart {
 // renamed aside, never removed, and also gives an empty start. Never throws.
 KeptTapeStart ReadKeptTape(const std::string& path);
 
-// Writes the newest contents handed to it, one write at a time, on its own thread: contents that
-// arrive while a write runs replace any that still wait, so a burst of keys costs one write more.
+// Writes the newest contents handed to it, one write at a time, on its own thread (started by the
+// first write, so that a start that changes nothing starts none): contents that arrive while a
+// write runs replace any that still wait, so a burst of keys costs one write more.
 // The first write that fails calls onFailure with the reason (on the writer's thread) and ends the
 // writing for good: later contents are dropped.
 class KeptTapeWriter {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -320,6 +321,33 @@ TEST(KeptTapeTest, TheWriterReportsItsFirstFailureOnce) {
     writer.Write("two");
   }  // the last contents are written before the writer goes
   EXPECT_EQ(ReadFile(dir.File("Quorvane.tape")), "two");
+}
+
+// The threads of this process, as the kernel lists them.
+std::size_t ThreadCount() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(KeptTapeTest, TheWriterStartsItsThreadAtTheFirstWrite) {
+  TempDir dir;
+  const std::string path = dir.File("Quorvane.tape");
+  const std::size_t before = ThreadCount();
+  {
+    KeptTapeWriter writer(path, nullptr, nullptr);
+    writer.Flush();  // nothing handed over: returns at once
+    EXPECT_EQ(ThreadCount(), before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  {
+    KeptTapeWriter writer(path, nullptr, nullptr);
+    writer.Write("one");
+    EXPECT_EQ(ThreadCount(), before + 1);
+    writer.Flush();
+    EXPECT_EQ(ReadFile(path), "one");
+    writer.Write("two");
+  }
+  EXPECT_EQ(ReadFile(path), "two");
 }
 
 TEST(KeptTapePlaceTest, BesideTheSettingsFileOrInTheStateFolder) {
