@@ -16,6 +16,7 @@
 #include "settings/settings_file.h"
 #include "windows/adapters/message_boxes.h"
 #include "windows/main/main_window.h"
+#include "windows/platform/deferred_icon_style.h"
 #include "windows/platform/fonts.h"
 #include "windows/platform/program_icon.h"
 #include "windows/platform/qt_settings_place.h"
@@ -52,6 +53,7 @@ int RunTarvenock(int argc, char** argv) {
   ChooseQtPlatform();
   QApplication application(argc, argv);
   NameProgram();
+  UseDeferredIconStyle();
   InstallTranslations();
   QApplication::setWindowIcon(ProgramIcon());
   // Before any of Qt's dialogs reads its settings: a portable copy keeps them in its folder.

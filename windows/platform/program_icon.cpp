@@ -3,20 +3,17 @@
 
 #include <QPixmap>
 
-// The resource file lives in a static library: its initialiser has to be named to be linked in.
-static void InitResources() { Q_INIT_RESOURCE(windows); }
+#include "program_icon_pictures.h"  // made by the build from windows/icons/tarvenock-*.png
 
 namespace tarvenock {
 
 QIcon ProgramIcon() {
-  // Built once. The pictures are read as PNG by name, so that no image or icon plugin is looked
-  // up for them at start.
+  // Built once, from the pictures decoded at build time: reading them here would load every
+  // image-format plugin, which the start has no other use for.
   static const QIcon icon = [] {
-    InitResources();
     QIcon built;
-    for (const char* size : {"16", "32", "64"}) {
-      built.addPixmap(
-          QPixmap(QStringLiteral(":/tarvenock/tarvenock-%1.png").arg(QLatin1String(size)), "PNG"));
+    for (const EmbeddedPicture& picture : embedded::kPictures) {
+      built.addPixmap(QPixmap::fromImage(picture.Image()));
     }
     return built;
   }();
