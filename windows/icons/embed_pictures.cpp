@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
   out.flush();
 
   QFile file(QString::fromLocal8Bit(argv[1]));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text.toUtf8()) < 0 || !file.flush()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0 ||
+      !file.flush()) {
     std::fprintf(stderr, "embed_pictures: cannot write %s\n", argv[1]);
     return 1;
   }
