@@ -35,8 +35,8 @@ class StartLookTest : public QObject {
     const QIcon icon = ProgramIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
     for (const int size : {16, 32, 64}) {
-      const QImage file(QStringLiteral(TARVENOCK_SOURCE_DIR "/windows/icons/tarvenock-%1.png")
-                            .arg(size));
+      const QImage file(
+          QStringLiteral(TARVENOCK_SOURCE_DIR "/windows/icons/tarvenock-%1.png").arg(size));
       QVERIFY(!file.isNull());
       QCOMPARE(icon.pixmap(size, size).toImage(), QPixmap::fromImage(file).toImage());
     }

@@ -45,11 +45,14 @@ QString ChosenTranslation(const QStringList& uiLanguages, const QStringList& ava
 }
 
 QStringList AvailableTranslations() {
+  // Matched by hand: a name filter would build (and compile) a regular expression at every start.
+  const QString suffix = QStringLiteral(".qm");
   QStringList codes;
-  const QStringList files =
-      QDir(kOwnFolder).entryList({kOwnPrefix + QStringLiteral("*.qm")}, QDir::Files);
-  for (const QString& file : files) {
-    codes.append(file.mid(kOwnPrefix.size(), file.size() - kOwnPrefix.size() - 3));
+  for (const QString& file : QDir(kOwnFolder).entryList(QDir::Files, QDir::Name)) {
+    if (file.size() > kOwnPrefix.size() + suffix.size() && file.startsWith(kOwnPrefix) &&
+        file.endsWith(suffix)) {
+      codes.append(file.mid(kOwnPrefix.size(), file.size() - kOwnPrefix.size() - suffix.size()));
+    }
   }
   return codes;
 }
