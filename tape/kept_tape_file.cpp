@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "settings/file_replace.h"
@@ -102,6 +103,7 @@ KeptTapeWriter::~KeptTapeWriter() {
 
 void KeptTapeWriter::Write(std::string contents) {
   bool idle = false;
+  std::string failure;
   {
     const std::lock_guard lock(mutex_);
     if (failed_) return;
@@ -109,7 +111,21 @@ void KeptTapeWriter::Write(std::string contents) {
     idle = !writing_;
     // Started by the first write: a start that changes nothing costs no thread. The new thread
     // waits for this lock, then finds the contents pending.
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    if (!thread_.joinable()) {
+      try {
+        thread_ = std::thread([this] { Run(); });
+      } catch (const std::system_error& error) {
+        // No thread, no write: the writing ends as after a failed write.
+        failed_ = true;
+        pending_.reset();
+        failure = error.what();
+      }
+    }
+  }
+  if (!failure.empty()) {
+    if (onFailure_) onFailure_(failure);
+    idle_.notify_all();
+    return;
   }
   // A writer at work takes the new contents when it is done: no need to wake it.
   if (idle) wake_.notify_all();

@@ -33,8 +33,9 @@ KeptTapeStart ReadKeptTape(const std::string& path);
 // Writes the newest contents handed to it, one write at a time, on its own thread (started by the
 // first write, so that a start that changes nothing starts none): contents that arrive while a
 // write runs replace any that still wait, so a burst of keys costs one write more.
-// The first write that fails calls onFailure with the reason (on the writer's thread) and ends the
-// writing for good: later contents are dropped.
+// The first write that fails calls onFailure with the reason (on the writer's thread, or on the
+// caller's when the thread cannot be started) and ends the writing for good: later contents are
+// dropped.
 class KeptTapeWriter {
  public:
   // prepare runs before each write (it makes the folder when it is missing).
