@@ -129,14 +129,13 @@ void BM_PasteOnePlus(benchmark::State& state) {
 }
 
 // range(0): the digits already on the line; range(1): 1 to count the repaint the key causes, 0 to
-// leave it out (it then happens untimed). The line is put on the tape at once: typing it key by key
-// would cost the square of its length before the first timed key.
+// leave it out (it then happens untimed). The line is put on the tape at once, as the kept tape
+// and a paste put it there.
 void BM_LongLineKey(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   const bool painted = state.range(1) != 0;
   Window w;
-  w.tape().setPlainText(QString(length, QLatin1Char('7')));
-  w.tape().moveCursor(QTextCursor::End);
+  w.tape().SetText(std::string(length, '7'));
   Window::Settle();
   for (auto _ : state) {
     w.Key(Qt::Key_5, QStringLiteral("5"));
@@ -157,8 +156,7 @@ void BM_LongLineKey(benchmark::State& state) {
 void BM_KeyBelowLongLine(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   Window w;
-  w.tape().setPlainText(QString(length, QLatin1Char('7')) + QStringLiteral("\n1h0"));
-  w.tape().moveCursor(QTextCursor::End);
+  w.tape().SetText(std::string(length, '7') + "\n1h0");
   Window::Settle();
   for (auto _ : state) {
     w.Key(Qt::Key_5, QStringLiteral("5"));

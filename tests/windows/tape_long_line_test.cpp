@@ -70,7 +70,7 @@ void ExpectRowsAndCaret(TapeEdit* tape, int length) {
   const QRect caret = tape->cursorRect();
   QVERIFY(tape->viewport()->rect().contains(caret));
   QTextCursor beforeLast = tape->textCursor();
-  beforeLast.setPosition(length - 1);
+  beforeLast.setPosition(tape->PositionAt(length - 1));
   QCOMPARE(caret.top(), tape->cursorRect(beforeLast).top());
   const qreal rightEdge = tape->viewport()->width() - tape->document()->documentMargin();
   QVERIFY2(std::abs(caret.left() - rightEdge) <= 2, "the caret is not after the last digit");

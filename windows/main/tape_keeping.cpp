@@ -3,14 +3,12 @@
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "settings/kept_tape_place.h"
-#include "windows/platform/qt_text.h"
 #include "windows/widgets/tape_edit.h"
 
 namespace tarvenock {
@@ -29,8 +27,8 @@ TapeKeeping::TapeKeeping(TapeEdit& tape, TapeEngine& engine,
       keeper_(TapeState{tape.Text(), engine.Snapshot()}) {
   connect(tape_.document(), &QTextDocument::contentsChange, this,
           [this](int position, int /*removed*/, int /*added*/) {
-            const int block = tape_.document()->findBlock(position).blockNumber();
-            changedFrom_ = std::min(changedFrom_.value_or(block), std::max(block, 0));
+            const int line = tape_.LineAt(position);
+            changedFrom_ = std::min(changedFrom_.value_or(line), std::max(line, 0));
             if (holds_ == 0 && !noteTimer_.isActive()) noteTimer_.start();
           });
   // Most changes are noted by the window right after its key; the timer catches the others.
@@ -80,10 +78,7 @@ void TapeKeeping::NoteChange() {
   if (changedFrom_) {
     first = static_cast<std::size_t>(*changedFrom_);
     changedFrom_.reset();
-    for (QTextBlock block = tape_.document()->findBlockByNumber(static_cast<int>(first));
-         block.isValid(); block = block.next()) {
-      tail.push_back(ToStdString(block.text()));
-    }
+    tail = tape_.LinesFrom(static_cast<int>(first));
   }
   if (keeper_.Update(first, std::move(tail), engine_.Snapshot())) ScheduleWrite();
 }

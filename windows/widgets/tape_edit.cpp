@@ -1,28 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/widgets/tape_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
 #include "tape/keys.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/long_line_shaping.h"
+#include "windows/widgets/tape_accessible.h"
 #include "windows/widgets/tape_document_layout.h"
 #include "windows/widgets/tape_scroll_bar.h"
 
 namespace tarvenock {
+namespace {
+
+// The user state of a block whose separator is a fold; any other value is a line break's.
+constexpr int kFolded = 1;
+constexpr int kUnfolded = -1;
+
+bool Folded(const QTextBlock& block) { return block.isValid() && block.userState() == kFolded; }
+
+}  // namespace
 
 TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   // A layout and a scroll bar that repaint only what an edit changed (their headers say why).
   auto* doc = new QTextDocument(this);
+  // Before the views' own listeners, which ask where the lines are.
+  connect(doc, &QTextDocument::contentsChange, this, &TapeEdit::NoteFolds);
   auto* layout = new TapeDocumentLayout(
       doc, [this](const QTextBlock& block) { return blockBoundingGeometry(block).top(); });
   layout->setPaintDevice(viewport());
@@ -45,6 +60,8 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
   // A long line is shaped once per edit instead of again at every caret placement and repaint.
   KeepLongLinesShaped(*document());
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TapeEdit::StepOverFold);
+  InstallTapeAccessible();
 }
 
 bool TapeEdit::IsEmpty() const { return document()->isEmpty(); }
@@ -52,25 +69,59 @@ bool TapeEdit::IsEmpty() const { return document()->isEmpty(); }
 int TapeEdit::LineCount() const {
   if (buffer_) return buffer_->LineCount();
   const QTextDocument* doc = document();
-  const int blocks = doc->blockCount();
-  return doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
+  const int lines = doc->blockCount() - folds_.Count();
+  return doc->lastBlock().length() <= 1 ? lines - 1 : lines;
+}
+
+bool TapeEdit::EndsInFold(const QTextBlock& block) const {
+  return !folds_.Empty() && Folded(block);
 }
 
 QTextBlock TapeEdit::Resolve(int i) const {
   if (i == -1 && IsEmpty()) return document()->firstBlock();
   if (i < 0) return QTextBlock();
-  return document()->findBlockByNumber(i);
+  return document()->findBlockByNumber(folds_.Empty() ? i : folds_.FirstBlockOf(i));
+}
+
+QTextBlock TapeEdit::LineEnd(QTextBlock block) const {
+  while (EndsInFold(block) && block.next().isValid()) block = block.next();
+  return block;
+}
+
+QString TapeEdit::LineText(const QTextBlock& first) const {
+  if (!EndsInFold(first)) return first.text();
+  QString text;
+  for (QTextBlock block = first;; block = block.next()) {
+    text += block.text();
+    if (!EndsInFold(block) || !block.next().isValid()) break;
+  }
+  return text;
 }
 
 std::string TapeEdit::GetLine(int i) const {
   if (buffer_) return buffer_->GetLine(i);
   if (i < 0) return std::string();
-  const QTextBlock block = document()->findBlockByNumber(i);
-  return block.isValid() ? ToStdString(block.text()) : std::string();
+  const QTextBlock block = Resolve(i);
+  return block.isValid() ? ToStdString(LineText(block)) : std::string();
+}
+
+int TapeEdit::LineAt(int position) const {
+  const int block = document()->findBlock(position).blockNumber();
+  return folds_.Empty() ? block : folds_.LineOf(block);
+}
+
+std::vector<std::string> TapeEdit::LinesFrom(int first) const {
+  std::vector<std::string> lines;
+  for (QTextBlock block = Resolve(first); block.isValid(); block = LineEnd(block).next()) {
+    lines.push_back(ToStdString(LineText(block)));
+  }
+  return lines;
 }
 
 void TapeEdit::BeginEdit() {
-  if (keyEdits_ == 0 || editOpen_) return;
+  // Every change is an edit of its own, so that the fold index reads the blocks' states once
+  // they are set.
+  if (editOpen_) return;
   editBlock_ = QTextCursor(document());
   editBlock_.beginEditBlock();
   editOpen_ = true;
@@ -81,7 +132,14 @@ void TapeEdit::PlaceCaret(const QTextCursor& cursor) {
     caret_ = cursor;  // the document moves it along with the key's later edits
     return;
   }
-  setTextCursor(cursor);
+  QTextCursor placed = cursor;  // moved along with the folds
+  if (editOpen_) {
+    editOpen_ = false;
+    editBlock_.endEditBlock();
+    editBlock_ = QTextCursor();
+  }
+  RunRefolds();
+  setTextCursor(placed);
   ensureCursorVisible();
 }
 
@@ -98,6 +156,7 @@ void TapeEdit::CloseKeyEdit() {
     editBlock_.endEditBlock();  // lays out and signals the change, once
     editBlock_ = QTextCursor();
   }
+  RunRefolds();
   if (caret_) {
     const QTextCursor caret = *caret_;
     caret_.reset();
@@ -112,10 +171,13 @@ void TapeEdit::PutLine(int i, std::string_view s) {
   if (buffer_) return buffer_->PutLine(i, s);
   const QTextBlock block = Resolve(i);
   if (!block.isValid()) return;
+  const QTextBlock end = LineEnd(block);
   BeginEdit();
   QTextCursor cursor(block);
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
   cursor.insertText(ToQString(s));
+  if (end != block) cursor.block().setUserState(kUnfolded);
+  Refold(cursor, end != block);
   PlaceCaret(cursor);
 }
 
@@ -127,12 +189,16 @@ void TapeEdit::AppendLine(std::string_view s) {
   if (last.length() <= 1) {
     // Empty, or ending with a line break: s and a new line break go into the empty last line.
     cursor.insertText(ToQString(s));
+    Refold(cursor, false);
     cursor.insertBlock();
   } else {
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertBlock();
     cursor.insertText(ToQString(s));
+    Refold(cursor, false);
   }
+  cursor.block().previous().setUserState(kUnfolded);
+  cursor.block().setUserState(kUnfolded);
   PlaceCaret(cursor);
 }
 
@@ -140,14 +206,17 @@ void TapeEdit::DeleteLine(int i) {
   if (buffer_) return buffer_->DeleteLine(i);
   const QTextBlock block = Resolve(i);
   if (!block.isValid()) return;
+  const QTextBlock end = LineEnd(block);
+  const int nextState = end.next().isValid() ? end.next().userState() : kUnfolded;
   BeginEdit();
   QTextCursor cursor(block);
-  if (block.next().isValid()) {
-    cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+  if (end.next().isValid()) {
+    cursor.setPosition(end.next().position(), QTextCursor::KeepAnchor);
   } else {
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);  // the last line
+    cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);  // the last
   }
   cursor.removeSelectedText();
+  cursor.block().setUserState(nextState);
   PlaceCaret(cursor);
 }
 
@@ -155,14 +224,37 @@ void TapeEdit::Clear() {
   if (buffer_) return buffer_->Clear();
   // Emptying replaces the whole document, which an open edit must not span.
   SettleKeyEdit();
+  folds_.Clear();
+  refolds_.clear();
   clear();
+  blockCount_ = document()->blockCount();
 }
 
 void TapeEdit::SetText(std::string_view text) {
   if (buffer_) return buffer_->SetText(text);
   SettleKeyEdit();  // a whole new document, as for Clear
+  folds_.Clear();
+  refolds_.clear();
   setPlainText(ToQString(text));
+  blockCount_ = document()->blockCount();
   moveCursor(QTextCursor::End);
+  // The long lines, found in the text: a line's characters are no more than its bytes.
+  int line = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (end - start >= static_cast<std::size_t>(kFoldLength)) {
+      const QTextBlock block = document()->findBlockByNumber(line);
+      if (block.length() > kFoldLength) Refold(QTextCursor(block), false);
+    }
+    ++line;
+    start = end + 1;
+  }
+  if (refolds_.empty()) return;
+  QTextCursor caret = textCursor();
+  RunRefolds();
+  setTextCursor(caret);
+  ensureCursorVisible();
 }
 
 void TapeEdit::TypeKey(char32_t key) {
@@ -170,17 +262,62 @@ void TapeEdit::TypeKey(char32_t key) {
   if (key == keys::kNone || key == keys::kEscape) return;
   BeginEdit();
   QTextCursor cursor = Caret();
+  // Whether the rows after the edited block have moved: a fold before the edit or inside it gone.
+  bool rowsMoved = false;
+  if (cursor.hasSelection()) {
+    QTextCursor end = cursor;
+    end.setPosition(cursor.selectionEnd());
+    const int state = end.block().userState();
+    rowsMoved = cursor.block() != end.block() || EndsInFold(end.block());
+    cursor.removeSelectedText();
+    cursor.block().setUserState(state);
+    if (key == keys::kBackspace) {
+      Refold(cursor, rowsMoved);
+      PlaceCaret(cursor);
+      return;
+    }
+  }
+  const QTextBlock block = cursor.block();
   if (key == keys::kBackspace) {
-    if (cursor.hasSelection()) {
-      cursor.removeSelectedText();
+    if (cursor.atBlockStart() && EndsInFold(block.previous())) {
+      // At a fold: the character before it goes, never the fold.
+      cursor.setPosition(cursor.position() - 1);
+    }
+    const QTextBlock at = cursor.block();
+    if (cursor.atBlockStart() && at.previous().isValid()) {
+      // A line break goes: the line below joins this one, with its folds.
+      const int state = at.userState();
+      cursor.deletePreviousChar();
+      cursor.block().setUserState(state);
+      rowsMoved = true;
     } else {
       cursor.deletePreviousChar();
+      rowsMoved = rowsMoved || EndsInFold(cursor.block());
+      if (cursor.block().length() <= 1 && EndsInFold(cursor.block().previous())) {
+        // The last rows of a folded line were emptied: the fold before them goes too.
+        cursor.deletePreviousChar();
+        cursor.block().setUserState(kUnfolded);
+      }
     }
   } else if (key == keys::kEnter || key == U'\n') {
+    const int state = block.userState();
     cursor.insertBlock();
+    cursor.block().previous().setUserState(kUnfolded);
+    cursor.block().setUserState(state);
+    if (EndsInFold(cursor.block().previous().previous()) &&
+        cursor.block().previous().length() <= 1) {
+      // Enter at a fold: the line break takes the fold's place.
+      QTextCursor fold(cursor.block().previous());
+      fold.deletePreviousChar();
+      fold.block().setUserState(kUnfolded);
+    }
+    // The new line's rows start with it.
+    if (Folded(cursor.block())) Refold(cursor, true);
   } else {
     cursor.insertText(QString::fromUcs4(&key, 1));
+    rowsMoved = rowsMoved || EndsInFold(cursor.block());
   }
+  Refold(cursor, rowsMoved);
   PlaceCaret(cursor);
 }
 
@@ -189,30 +326,44 @@ std::string TapeEdit::Text() const {
   return ToStdString(toPlainText());
 }
 
+QString TapeEdit::toPlainText() const {
+  if (folds_.Empty()) return QPlainTextEdit::toPlainText();
+  // As the document reads its text, folds left out.
+  QString text = TextBetween(0, document()->characterCount() - 1);
+  text.replace(QChar::Nbsp, QLatin1Char(' '));
+  return text;
+}
+
 TapePosition TapeEdit::PlaceOf(int position) const {
   const QTextBlock block = document()->findBlock(position);
-  const QString before = block.text().left(position - block.position());
-  return TapePosition{block.blockNumber(), static_cast<int>(before.toUcs4().size())};
+  const QTextBlock first = Resolve(LineAt(position));
+  QString before;
+  for (QTextBlock b = first; b.isValid() && b != block; b = b.next()) before += b.text();
+  before += block.text().left(position - block.position());
+  return TapePosition{LineAt(position), static_cast<int>(before.toUcs4().size())};
 }
 
 int TapeEdit::PositionOf(TapePosition place) const {
-  const QTextBlock block = document()->findBlockByNumber(place.line);
-  const QString text = block.text();
-  int offset = 0;
-  for (int k = 0; k < place.column && offset < text.size(); ++k) {
-    offset += text.at(offset).isHighSurrogate() && offset + 1 < text.size() ? 2 : 1;
+  QTextBlock block = Resolve(place.line);
+  if (!block.isValid()) block = document()->lastBlock();
+  int left = place.column;
+  for (;;) {
+    const QString text = block.text();
+    int offset = 0;
+    for (; left > 0 && offset < text.size(); --left) {
+      offset += text.at(offset).isHighSurrogate() && offset + 1 < text.size() ? 2 : 1;
+    }
+    if (left == 0 || !EndsInFold(block) || !block.next().isValid()) {
+      return block.position() + offset;
+    }
+    block = block.next();
   }
-  return block.position() + offset;
 }
 
 TapeEdit::Buffered::Buffered(TapeEdit& tape, int moreLines) : tape_(tape) {
   tape_.SettleKeyEdit();
   // The blocks' own text: the document's plain text would turn some characters into others.
-  QString text;
-  for (QTextBlock block = tape_.document()->firstBlock(); block.isValid(); block = block.next()) {
-    if (block != tape_.document()->firstBlock()) text += QLatin1Char('\n');
-    text += block.text();
-  }
+  const QString text = tape_.TextBetween(0, tape_.document()->characterCount() - 1);
   auto buffer = std::make_unique<MemoryTape>(ToStdString(text));
   const QTextCursor cursor = tape_.textCursor();
   const TapePosition caret = tape_.PlaceOf(cursor.position());
@@ -236,8 +387,17 @@ void TapeEdit::FlushBuffer() {
   if (!edited) return;
   buffer_->ForgetEdits();
   QTextDocument* doc = document();
-  const QTextBlock from = doc->findBlockByNumber(std::min(*edited, doc->blockCount() - 1));
-  const std::string text = buffer_->TextFrom(from.blockNumber());
+  const int line = std::min(*edited, doc->blockCount() - folds_.Count() - 1);
+  const QTextBlock from = Resolve(line);
+  const std::string text = buffer_->TextFrom(line);
+  if (!folds_.Empty()) {
+    // The lines from here on are put back unfolded, then folded again below.
+    for (int j = folds_.FoldsBefore(from.blockNumber()); j < folds_.Count(); ++j) {
+      doc->findBlockByNumber(folds_.Fold(j)).setUserState(kUnfolded);
+    }
+    folds_.DropFrom(from.blockNumber());
+  }
+  const int fromBlock = from.blockNumber();
   QTextCursor cursor(doc);
   cursor.setPosition(from.position());
   cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -256,8 +416,19 @@ void TapeEdit::FlushBuffer() {
     cursor.insertText(ToQString(rest.substr(start, length)));  // the first replaces the old lines
     start = end;
   } while (start != std::string_view::npos);
+  // The long lines among those put back.
+  int block = fromBlock;
+  for (std::size_t start = 0; start <= text.size(); ++block) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (end - start >= static_cast<std::size_t>(kFoldLength)) {
+      const QTextBlock put = doc->findBlockByNumber(block);
+      if (put.length() > kFoldLength) Refold(QTextCursor(put), false);
+    }
+    start = end + 1;
+  }
   QTextCursor caret(doc);
   caret.setPosition(PositionOf(buffer_->Caret()));
+  RunRefolds();
   setTextCursor(caret);
   ensureCursorVisible();
 }
@@ -325,6 +496,254 @@ void TapeEdit::KeepShapesOfShownLines() {
   }
   shapesKeptFrom_ = first;
   shapesKeptTo_ = last;
+}
+
+void TapeEdit::NoteFolds(int position, int /*removed*/, int added) {
+  QTextDocument* doc = document();
+  const int count = doc->blockCount();
+  const int shift = count - blockCount_;
+  blockCount_ = count;
+  foldsLastRemoved_ = 0;
+  if (folds_.Empty() && !folding_) return;  // a tape without folds gains none from an edit
+  const QTextBlock first = doc->findBlock(position);
+  const QTextBlock end = doc->findBlock(position + added);
+  const int last = end.isValid() ? end.blockNumber() : count - 1;
+  std::vector<int> found;
+  QTextBlock block = first.isValid() ? first : doc->firstBlock();
+  for (; block.isValid() && block.blockNumber() <= last; block = block.next()) {
+    if (Folded(block) && block.next().isValid()) found.push_back(block.blockNumber());
+  }
+  foldsLastRemoved_ = folds_.Update(first.isValid() ? first.blockNumber() : 0, last, shift, found);
+}
+
+void TapeEdit::Refold(const QTextCursor& at, bool rowsMoved) {
+  // Only a long block or a folded line needs anything: most keys ask nothing.
+  const QTextBlock block = at.block();
+  if (!rowsMoved && block.length() <= kFoldLength) return;
+  if (rowsMoved && folds_.Empty() && block.length() <= kFoldLength) return;
+  refolds_.push_back(PendingFold{at, rowsMoved});
+}
+
+void TapeEdit::RunRefolds() {
+  if (refolds_.empty()) return;
+  std::vector<PendingFold> pending;
+  pending.swap(refolds_);
+  for (const PendingFold& fold : pending) FoldFrom(fold.at.block(), fold.rowsMoved);
+}
+
+void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
+  if (!block.isValid()) return;
+  QTextDocument* doc = document();
+  // The rows of a line are laid out from its start: a block begins at a row's edge only when it
+  // is the line's first or follows a fold.
+  QTextBlock last = LineEnd(block);
+  if (!rowsMoved && block != last) {
+    // Grown inside the line: its rows have moved.
+    rowsMoved = true;
+  }
+  if (!rowsMoved && block.length() <= kFoldLength) return;
+  const bool wasFolding = folding_;
+  folding_ = true;
+  if (block != last) {
+    // The blocks to the end of the line become one again: only their folds are removed, so every
+    // cursor keeps its place in the text.
+    std::vector<int> folds;
+    for (QTextBlock b = block; b != last; b = b.next())
+      folds.push_back(b.position() + b.length() - 1);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (auto fold = folds.rbegin(); fold != folds.rend(); ++fold) {
+      cursor.setPosition(*fold);
+      cursor.deleteChar();
+    }
+    cursor.block().setUserState(kUnfolded);
+    cursor.endEditBlock();
+    block = cursor.block();
+  }
+  if (block.length() > kFoldLength) {
+    // The block's rows as the layout made them; pieces of whole rows, each as long as kFoldLength
+    // allows, the last row always in the last piece.
+    QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) doc->documentLayout()->blockBoundingRect(block);
+    std::vector<int> cuts;
+    int pieceStart = 0;
+    for (int row = 1; row < layout->lineCount(); ++row) {
+      const QTextLine line = layout->lineAt(row);
+      const int rowEnd = line.textStart() + line.textLength();
+      if (rowEnd - pieceStart > kFoldLength || row + 1 == layout->lineCount()) {
+        cuts.push_back(line.textStart());
+        pieceStart = line.textStart();
+      }
+    }
+    if (!cuts.empty()) {
+      const int start = block.position();
+      const int state = block.userState();
+      QTextCursor cursor(doc);
+      cursor.beginEditBlock();
+      for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        cursor.setPosition(start + *cut);
+        cursor.insertBlock();
+        cursor.block().setUserState(cut == cuts.rbegin() ? state : kFolded);
+        cursor.block().previous().setUserState(kFolded);
+      }
+      cursor.endEditBlock();
+      // The new pieces are laid out now, so that the document counts their rows.
+      QTextBlock piece = doc->findBlock(start);
+      for (std::size_t k = 0; k <= cuts.size() && piece.isValid(); ++k, piece = piece.next()) {
+        doc->documentLayout()->blockBoundingRect(piece);
+      }
+    }
+  }
+  folding_ = wasFolding;
+  if (!folds_.Empty()) TellTapeChangesAsRead();
+}
+
+void TapeEdit::RefoldAll() {
+  if (folds_.Empty() && document()->characterCount() <= kFoldLength) return;
+  std::vector<QTextCursor> lines;
+  for (QTextBlock block = document()->firstBlock(); block.isValid();
+       block = LineEnd(block).next()) {
+    if (EndsInFold(block) || block.length() > kFoldLength) lines.emplace_back(block);
+  }
+  if (lines.empty()) return;
+  const QTextCursor caret = textCursor();
+  for (const QTextCursor& line : lines) FoldFrom(line.block(), true);
+  setTextCursor(caret);
+}
+
+void TapeEdit::StepOverFold() {
+  QTextCursor cursor = textCursor();
+  const int position = cursor.position();
+  const QTextBlock block = cursor.block();
+  if (EndsInFold(block) && position == block.position() + block.length() - 1) {
+    // The end of a folded block and the start of the next are one place in the line: a step to
+    // the left from there goes on to the character before; any other move rests after the fold.
+    const int to = lastCaret_ == position + 1 ? position - 1 : position + 1;
+    cursor.setPosition(to,
+                       cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    lastCaret_ = to;
+    setTextCursor(cursor);
+    return;
+  }
+  lastCaret_ = position;
+}
+
+int TapeEdit::OffsetOf(int position) const {
+  if (folds_.Empty()) return position;
+  return position - folds_.FoldsBefore(document()->findBlock(position).blockNumber());
+}
+
+int TapeEdit::PositionAt(int offset) const {
+  if (folds_.Empty()) return offset;
+  // The folds whose following character stands at offset or before.
+  const QTextDocument* doc = document();
+  int low = 0;
+  int high = folds_.Count();
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    const QTextBlock fold = doc->findBlockByNumber(folds_.Fold(mid));
+    if (fold.position() + fold.length() - 1 - mid <= offset) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return offset + low;
+}
+
+QString TapeEdit::TextBetween(int from, int to) const {
+  QTextCursor cursor(document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  QString text = cursor.selectedText();
+  if (!folds_.Empty()) {
+    // The separators that are folds go; those that are line breaks become '\n'.
+    QString joined;
+    joined.reserve(text.size());
+    QTextBlock block = document()->findBlock(std::min(from, to));
+    for (const QChar c : text) {
+      if (c == QChar::ParagraphSeparator) {
+        const bool fold = EndsInFold(block);
+        block = block.next();
+        if (fold) continue;
+        joined += QLatin1Char('\n');
+      } else {
+        joined += c;
+      }
+    }
+    return joined;
+  }
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+int TapeEdit::CharacterCount() const { return document()->characterCount() - 1 - folds_.Count(); }
+
+QRect TapeEdit::CharacterRect(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  if (!block.isValid() || position - block.position() >= block.length() - 1) return QRect();
+  QTextLayout* layout = block.layout();
+  if (layout->lineCount() == 0) document()->documentLayout()->blockBoundingRect(block);
+  const int inBlock = position - block.position();
+  const QTextLine line = layout->lineForTextPosition(inBlock);
+  if (!line.isValid()) return QRect();
+  const QPointF origin =
+      LineBlockGeometry(block).translated(contentOffset()).topLeft() + layout->position();
+  // From the layout itself: the character's advance as it was shaped, the row's height.
+  const qreal left = line.cursorToX(inBlock);
+  const qreal right = line.cursorToX(inBlock + 1);
+  const QRect rect(qRound(origin.x() + left), qRound(origin.y() + line.y()),
+                   std::max(1, qRound(right - left)), qRound(line.height()));
+  return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+QRectF TapeEdit::LineBlockGeometry(const QTextBlock& block) const {
+  // The view places blocks only a few screens away from the first it shows; the rows of one line
+  // stand one under the other however far they reach, as they did when the line was one block.
+  const QTextBlock top = firstVisibleBlock();
+  if (folds_.Empty() || !top.isValid() || LineAt(top.position()) != LineAt(block.position())) {
+    return blockBoundingGeometry(block);
+  }
+  const QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  QRectF rect = blockBoundingGeometry(top);
+  qreal y = rect.top();
+  if (block.blockNumber() >= top.blockNumber()) {
+    for (QTextBlock b = top; b.isValid() && b != block; b = b.next()) {
+      y += layout->blockBoundingRect(b).height();
+    }
+  } else {
+    for (QTextBlock b = top; b.isValid() && b != block;) {
+      b = b.previous();
+      y -= layout->blockBoundingRect(b).height();
+    }
+  }
+  rect = layout->blockBoundingRect(block);
+  rect.moveTop(y);
+  return rect;
+}
+
+void TapeEdit::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  if (viewport()->width() == foldedWidth_) return;
+  foldedWidth_ = viewport()->width();
+  RefoldAll();
+}
+
+void TapeEdit::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) RefoldAll();
+}
+
+QMimeData* TapeEdit::createMimeDataFromSelection() const {
+  if (folds_.Empty()) return QPlainTextEdit::createMimeDataFromSelection();
+  // The selection as it reads, folds left out, in the plain text a copy of it would have.
+  const QTextCursor cursor = textCursor();
+  QString text = TextBetween(cursor.selectionStart(), cursor.selectionEnd());
+  text.replace(QChar::Nbsp, QLatin1Char(' '));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  auto* data = new QMimeData;
+  data->setText(text);
+  return data;
 }
 
 bool TapeEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

@@ -3,7 +3,11 @@
 
 // The tape Donnees: a right-aligned QPlainTextEdit that the engine addresses through TapeLines.
 // Lines are the document's blocks, so every operation finds its line in the block map instead of
-// scanning the text.
+// scanning the text. A line of kFoldLength characters or more is folded: held as several blocks,
+// each ending at one of its rows' edges (fold_index.h), so that a key on it lays out only its last
+// few rows. Everything that reads the tape (the engine, the kept tape, the clipboard, a drag, the
+// screen reader) sees it as one line; the caret never stops twice at a fold, and a key never
+// removes one as a character.
 //
 // Text never enters the tape except through the keys: a paste (Ctrl+V, Shift+Insert, the middle
 // click) or a drop is handed to the window as textArrived, which types it key by key.
@@ -14,13 +18,19 @@
 #include <QTextCursor>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tape/memory_tape.h"
 #include "tape/tape_lines.h"
+#include "windows/widgets/fold_index.h"
 
 class QLabel;
 
 namespace tarvenock {
+
+// A block that reaches this many characters is folded at its rows' edges.
+inline constexpr int kFoldLength = 128;
 
 class TapeEdit : public QPlainTextEdit, public TapeLines {
   Q_OBJECT
@@ -81,6 +91,29 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   void PaintOver(QLabel* label);
   void UpdateMark();
 
+  // The text as it reads, folds left out (QPlainTextEdit's own would show them as line breaks).
+  QString toPlainText() const;
+
+  // The line of a document position, and the texts of the lines from line `first` to the last
+  // (an empty last line included).
+  int LineAt(int position) const;
+  std::vector<std::string> LinesFrom(int first) const;
+
+  // Offsets in the tape's text as it reads (folds left out) and document positions.
+  int OffsetOf(int position) const;
+  int PositionAt(int offset) const;
+  // The tape's text between two document positions, folds left out, line breaks as '\n'.
+  QString TextBetween(int from, int to) const;
+  // The number of characters of the tape's text.
+  int CharacterCount() const;
+  // The rectangle on screen of the character at a document position; empty when there is none.
+  QRect CharacterRect(int position) const;
+  // True while the tape moves its folds: the text reads the same before and after.
+  bool Folding() const { return folding_; }
+  bool HasFolds() const { return !folds_.Empty(); }
+  // How many folds the last change of the document removed.
+  int FoldsLastRemoved() const { return foldsLastRemoved_; }
+
  signals:
   // Text pasted, middle-clicked or dropped on the tape, for the window to type (a drop's once the
   // drop event is over).
@@ -91,13 +124,38 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   void insertFromMimeData(const QMimeData* source) override;
   void dropEvent(QDropEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   bool IsEmpty() const;
   void KeepShapesOfShownLines();
-  // The block the engine means by line i, or an invalid block: -1 is the single line of an empty
-  // tape.
+  // The first block of line i, or an invalid block: -1 is the single line of an empty tape.
   QTextBlock Resolve(int i) const;
+  // The last block of the line whose block this is (the block itself unless it ends in a fold).
+  QTextBlock LineEnd(QTextBlock block) const;
+  // The text of the line starting with block first.
+  QString LineText(const QTextBlock& first) const;
+  bool EndsInFold(const QTextBlock& block) const;
+
+  // Keeps the fold index in step with the document's blocks; runs before any other listener.
+  void NoteFolds(int position, int removed, int added);
+  // Asks for the line of the block at cursor to be folded again once the edit ends: from that block
+  // on when rows moves (an edit inside the line, or a fold removed), otherwise only when that
+  // block has grown long.
+  void Refold(const QTextCursor& at, bool rowsMoved);
+  // Folds what Refold asked for, as edits of their own.
+  void RunRefolds();
+  // Joins the blocks from block to the end of its line into one and folds it at its rows' edges.
+  void FoldFrom(QTextBlock block, bool rowsMoved);
+  // Where a block stands in the view's coordinates, also a block of the line shown far from the
+  // view.
+  QRectF LineBlockGeometry(const QTextBlock& block) const;
+  // Folds every long line again, as the rows have a new width or font.
+  void RefoldAll();
+  // Moves the caret off the end of a folded block (the same place as the next block's start).
+  void StepOverFold();
   // Makes the cursor the caret and keeps it in view; within a KeyEdit, when it ends.
   void PlaceCaret(const QTextCursor& cursor);
   // Where a key types: the caret the key's edits left, or the caret shown.
@@ -123,6 +181,18 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // The numbers of the lines whose layouts keep their glyphs.
   int shapesKeptFrom_ = 0;
   int shapesKeptTo_ = -1;
+
+  FoldIndex folds_;
+  int blockCount_ = 1;
+  int foldsLastRemoved_ = 0;
+  bool folding_ = false;
+  struct PendingFold {
+    QTextCursor at;
+    bool rowsMoved;
+  };
+  std::vector<PendingFold> refolds_;
+  int lastCaret_ = 0;
+  int foldedWidth_ = -1;
 };
 
 }  // namespace tarvenock
