@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told after each key: every display that changes tells it once, and a
-// display that keeps its text tells it nothing. Qt's accessibility update handler takes the place
+// display that keeps its text tells it nothing; a key on a very long line is told in the offsets of
+// the tape's text as the screen reader reads it. Qt's accessibility update handler takes the place
 // of the bridge to the accessibility bus and records every event of each key. Qt leaves out some
 // events while no bridge is active, so this runs on X11 with the bridge started on a private bus
 // (tests/windows/CMakeLists.txt); elsewhere it is skipped.
@@ -55,6 +56,39 @@ bool TellsAChange(QAccessible::Event type) {
       return true;
     default:
       return false;
+  }
+}
+
+// The text and caret events the screen reader is told, with their offsets.
+struct Told {
+  QAccessible::Event type;
+  int offset;
+  QString text;
+};
+
+std::vector<Told>& TellsSeen() {
+  static std::vector<Told> told;
+  return told;
+}
+
+void Note(QAccessibleEvent* event) {
+  switch (event->type()) {
+    case QAccessible::TextInserted: {
+      auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+      TellsSeen().push_back({e->type(), e->changePosition(), e->textInserted()});
+      break;
+    }
+    case QAccessible::TextRemoved: {
+      auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+      TellsSeen().push_back({e->type(), e->changePosition(), e->textRemoved()});
+      break;
+    }
+    case QAccessible::TextCaretMoved:
+      TellsSeen().push_back(
+          {event->type(), static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(), {}});
+      break;
+    default:
+      break;
   }
 }
 
@@ -124,6 +158,42 @@ class AccessibleChangesTest : public QObject {
     QAccessible::installUpdateHandler(nullptr);
     QCOMPARE(f.TapeLines().last(), QString("11h00"));
     QVERIFY(f.dialogs.shown().empty());
+  }
+
+  // A key on a line long enough to be folded is told in the offsets of the tape as it reads.
+  void theScreenReaderIsToldTheOffsetsItReads() {
+    WindowFixture f;
+    QAccessible::installUpdateHandler(&Note);
+    f.Open();
+    TapeEdit* tape = f.Tape();
+    tape->setFocus();
+    QString digits;
+    for (int i = 0; i < 600; ++i) digits += QChar(u'0' + i % 10);
+    TypeText(tape, digits);
+    TellsSeen().clear();
+    TypeText(tape, QStringLiteral("5"));
+    QTest::keyClick(tape, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(nullptr);
+    bool inserted = false;
+    bool removed = false;
+    for (const Told& told : TellsSeen()) {
+      if (told.type == QAccessible::TextInserted) {
+        QCOMPARE(told.offset, 600);
+        QCOMPARE(told.text, QStringLiteral("5"));
+        inserted = true;
+      }
+      if (told.type == QAccessible::TextRemoved) {
+        QCOMPARE(told.offset, 600);
+        QCOMPARE(told.text.size(), 1);
+        removed = true;
+      }
+      if (told.type == QAccessible::TextCaretMoved) {
+        QVERIFY(told.offset == 600 || told.offset == 601);
+      }
+    }
+    QVERIFY(inserted);
+    QVERIFY(removed);
   }
 };
 

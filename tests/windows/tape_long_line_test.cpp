@@ -13,9 +13,12 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <vector>
 
+#include "tape/kept_tape_file.h"
+#include "tape/tape_export.h"
 #include "tests/windows/window_fixture.h"
 
 namespace tarvenock::testing {
@@ -50,7 +53,7 @@ std::vector<Row> RowsOnScreen(QAccessibleTextInterface* text, int length) {
 // The tape's one line of `length` characters on screen: rows in reading order, full but for the
 // last (one more digit would not fit), all ending at the same right edge, one line height apart;
 // the caret at the right edge, on the row of the last digit, inside the view scrolled to the end.
-void ExpectRowsAndCaret(TapeEdit* tape, int length) {
+void ExpectRows(TapeEdit* tape, int length) {
   QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
   const std::vector<Row> rows = RowsOnScreen(text, length);
   QVERIFY2(!rows.empty(), "characters out of reading order");
@@ -66,6 +69,11 @@ void ExpectRowsAndCaret(TapeEdit* tape, int length) {
     if (k > 0)
       QVERIFY2(std::abs(rows[k].top - rows[k - 1].top - lineHeight) <= 1, "a row out of step");
   }
+}
+
+void ExpectRowsAndCaret(TapeEdit* tape, int length) {
+  ExpectRows(tape, length);
+  if (QTest::currentTestFailed()) return;
 
   const QRect caret = tape->cursorRect();
   QVERIFY(tape->viewport()->rect().contains(caret));
@@ -75,6 +83,16 @@ void ExpectRowsAndCaret(TapeEdit* tape, int length) {
   const qreal rightEdge = tape->viewport()->width() - tape->document()->documentMargin();
   QVERIFY2(std::abs(caret.left() - rightEdge) <= 2, "the caret is not after the last digit");
   QCOMPARE(tape->verticalScrollBar()->value(), tape->verticalScrollBar()->maximum());
+}
+
+QString Digits(int length) {
+  QString digits;
+  for (int i = 0; i < length; ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
+  return digits;
+}
+
+QAccessibleTextInterface* ReadAloud(TapeEdit* tape) {
+  return QAccessible::queryAccessibleInterface(tape)->textInterface();
 }
 
 }  // namespace
@@ -136,6 +154,101 @@ class TapeLongLineTest : public QObject {
     tape->selectAll();
     tape->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), digits);
+  }
+
+  // A Backspace with the caret at the start of any row (a fold among them) removes the digit
+  // before it, and the rows stay full; the line still reads as one.
+  void backspaceAtTheStartOfARowRemovesTheDigitBeforeIt() {
+    f->Open();
+    TapeEdit* tape = f->Tape();
+    tape->setFocus();
+    QString digits = Digits(700);
+    TypeText(tape, digits);
+    QAccessibleTextInterface* text = ReadAloud(tape);
+    int rowStart = 1;
+    for (int rows = 0; rows < 12 && rowStart < digits.size(); ++rowStart) {
+      if (text->characterRect(rowStart).top() == text->characterRect(rowStart - 1).top()) continue;
+      ++rows;
+      text->setCursorPosition(rowStart);
+      QTest::keyClick(tape, Qt::Key_Backspace);
+      digits.remove(rowStart - 1, 1);
+      QCOMPARE(QString::fromStdString(tape->GetLine(0)), digits);
+      QCOMPARE(text->text(0, text->characterCount()), digits);
+      QCOMPARE(text->cursorPosition(), rowStart - 1);
+      ExpectRows(tape, static_cast<int>(digits.size()));
+      if (QTest::currentTestFailed()) return;
+    }
+    // Emptied from the end back over many rows, it is one line all along.
+    tape->moveCursor(QTextCursor::End);
+    for (int k = 0; k < 200; ++k) QTest::keyClick(tape, Qt::Key_Backspace);
+    digits.chop(200);
+    QCOMPARE(QString::fromStdString(tape->GetLine(0)), digits);
+    QCOMPARE(tape->LineCount(), 1);
+    ExpectRowsAndCaret(tape, static_cast<int>(digits.size()));
+  }
+
+  // The caret walks the line one character a step both ways, never resting twice at one place,
+  // and a part copied across rows is that part alone.
+  void theCaretStepsOneCharacterAtATimeAndAPartCopiesAsItReads() {
+    f->Open();
+    TapeEdit* tape = f->Tape();
+    tape->setFocus();
+    const QString digits = Digits(400);
+    TypeText(tape, digits);
+    QAccessibleTextInterface* text = ReadAloud(tape);
+    for (int k = 1; k <= 400; ++k) {
+      QTest::keyClick(tape, Qt::Key_Left);
+      QCOMPARE(text->cursorPosition(), 400 - k);
+    }
+    for (int k = 1; k <= 400; ++k) {
+      QTest::keyClick(tape, Qt::Key_Right, Qt::ShiftModifier);
+      QCOMPARE(text->cursorPosition(), k);
+    }
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(end - start, 400);
+
+    text->setSelection(0, 95, 333);
+    tape->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), digits.mid(95, 333 - 95));
+  }
+
+  // A wider tape lays the line out in longer rows, still full but for the last.
+  void aResizedTapeKeepsItsRowsFull() {
+    f->Open();
+    TapeEdit* tape = f->Tape();
+    tape->setFocus();
+    const QString digits = Digits(900);
+    TypeText(tape, digits);
+    for (const int more : {53, -71}) {
+      tape->resize(tape->width() + more, tape->height());
+      QCoreApplication::processEvents();
+      QCOMPARE(ReadAloud(tape)->text(0, 900), digits);
+      ExpectRows(tape, 900);
+      if (QTest::currentTestFailed()) return;
+    }
+    TypeText(tape, QStringLiteral("1"));
+    ExpectRowsAndCaret(tape, 901);
+  }
+
+  // Kept between runs and saved, the line is one line.
+  void aLongLineIsKeptAndSavedAsOneLine() {
+    const std::string kept = f->dir.File("Quorvane.tape");
+    f->virtualPadDefault = false;
+    f->Open();
+    f->window->KeepTapeIn(kept);
+    TapeEdit* tape = f->Tape();
+    tape->setFocus();
+    const QString digits = Digits(500);
+    TypeText(tape, digits);
+    QTest::keyClick(tape, Qt::Key_Return);
+    QCOMPARE(CountedLines(*tape).front(), digits.toStdString());
+    f->window->close();
+    f->window.reset();
+    const KeptTapeStart start = ReadKeptTape(kept);
+    QVERIFY(start.state.has_value());
+    QCOMPARE(QString::fromStdString(start.state->text).split(QLatin1Char('\n')).front(), digits);
   }
 
  private:

@@ -190,11 +190,9 @@ void InstallTapeAccessible() {
 }
 
 void TellTapeChangesAsRead() {
-  static const bool installed = [] {
-    Next() = QAccessible::installUpdateHandler(&TellAsRead);
-    return true;
-  }();
-  (void)installed;
+  // Again at every call: a handler installed since then (a test's) comes after this one.
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&TellAsRead);
+  if (before != &TellAsRead) Next() = before;
 }
 
 }  // namespace tarvenock

@@ -595,6 +595,9 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
     }
   }
   folding_ = wasFolding;
+  // The view takes its scroll range from the rows the pieces now have.
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  emit layout->documentSizeChanged(layout->documentSize());
   if (!folds_.Empty()) TellTapeChangesAsRead();
 }
 
