@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tape/tape_state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -47,21 +48,22 @@ constexpr FieldName kFields[] = {
 };
 
 void AppendEscaped(std::string& out, std::string_view s) {
-  for (const char c : s) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
+  // The runs between the characters to escape go in whole, found by a search for each of them:
+  // a long line has none to escape, and its every key passes it through here.
+  constexpr std::string_view kEscaped = "\\\n\r";
+  std::size_t next[3];
+  for (std::size_t k = 0; k < 3; ++k) next[k] = s.find(kEscaped[k]);
+  std::size_t start = 0;
+  for (;;) {
+    const auto k = static_cast<std::size_t>(std::min_element(next, next + 3) - next);
+    const std::size_t at = next[k];
+    if (at == std::string_view::npos) break;
+    out.append(s.substr(start, at - start));
+    out += k == 0 ? "\\\\" : k == 1 ? "\\n" : "\\r";
+    start = at + 1;
+    next[k] = s.find(kEscaped[k], start);
   }
+  out.append(s.substr(start));
 }
 
 std::optional<std::string> Unescape(std::string_view s) {

@@ -98,11 +98,21 @@ QString TapeEdit::LineText(const QTextBlock& first) const {
   return text;
 }
 
+std::string TapeEdit::LineString(const QTextBlock& first) const {
+  if (!EndsInFold(first)) return ToStdString(first.text());
+  if (keptLineBlock_ != first.blockNumber() || keptLineEdits_ != edits_) {
+    keptLine_ = ToStdString(LineText(first));
+    keptLineBlock_ = first.blockNumber();
+    keptLineEdits_ = edits_;
+  }
+  return keptLine_;
+}
+
 std::string TapeEdit::GetLine(int i) const {
   if (buffer_) return buffer_->GetLine(i);
   if (i < 0) return std::string();
   const QTextBlock block = Resolve(i);
-  return block.isValid() ? ToStdString(LineText(block)) : std::string();
+  return block.isValid() ? LineString(block) : std::string();
 }
 
 int TapeEdit::LineAt(int position) const {
@@ -113,7 +123,7 @@ int TapeEdit::LineAt(int position) const {
 std::vector<std::string> TapeEdit::LinesFrom(int first) const {
   std::vector<std::string> lines;
   for (QTextBlock block = Resolve(first); block.isValid(); block = LineEnd(block).next()) {
-    lines.push_back(ToStdString(LineText(block)));
+    lines.push_back(LineString(block));
   }
   return lines;
 }
@@ -121,6 +131,7 @@ std::vector<std::string> TapeEdit::LinesFrom(int first) const {
 void TapeEdit::BeginEdit() {
   // Every change is an edit of its own, so that the fold index reads the blocks' states once
   // they are set.
+  ++edits_;
   if (editOpen_) return;
   editBlock_ = QTextCursor(document());
   editBlock_.beginEditBlock();
@@ -385,6 +396,7 @@ TapeEdit::Buffered::~Buffered() {
 void TapeEdit::FlushBuffer() {
   const std::optional<int> edited = buffer_->FirstEditedLine();
   if (!edited) return;
+  ++edits_;
   buffer_->ForgetEdits();
   QTextDocument* doc = document();
   const int line = std::min(*edited, doc->blockCount() - folds_.Count() - 1);
@@ -503,6 +515,7 @@ void TapeEdit::NoteFolds(int position, int /*removed*/, int added) {
   const int count = doc->blockCount();
   const int shift = count - blockCount_;
   blockCount_ = count;
+  ++edits_;
   foldsLastRemoved_ = 0;
   if (folds_.Empty() && !folding_) return;  // a tape without folds gains none from an edit
   const QTextBlock first = doc->findBlock(position);
@@ -544,6 +557,7 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
   if (!rowsMoved && block.length() <= kFoldLength) return;
   const bool wasFolding = folding_;
   folding_ = true;
+  ++edits_;
   if (block != last) {
     // The blocks to the end of the line become one again: only their folds are removed, so every
     // cursor keeps its place in the text.

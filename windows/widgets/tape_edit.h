@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,9 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // The text of the line starting with block first.
   QString LineText(const QTextBlock& first) const;
   bool EndsInFold(const QTextBlock& block) const;
+  // The text of the line starting with block first, in UTF-8. A folded line's is kept until the
+  // next edit: the engine, the kept tape and the tape's description each read it after a key.
+  std::string LineString(const QTextBlock& first) const;
 
   // Keeps the fold index in step with the document's blocks; runs before any other listener.
   void NoteFolds(int position, int removed, int added);
@@ -192,6 +196,11 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   };
   std::vector<PendingFold> refolds_;
   int lastCaret_ = 0;
+  // Counts the edits, so that a kept line text knows when it is out of date.
+  std::uint64_t edits_ = 0;
+  mutable std::uint64_t keptLineEdits_ = 0;
+  mutable int keptLineBlock_ = -1;
+  mutable std::string keptLine_;
   int foldedWidth_ = -1;
 };
 
