@@ -150,7 +150,7 @@ void TapeEdit::PlaceCaret(const QTextCursor& cursor) {
     editBlock_ = QTextCursor();
   }
   RunRefolds();
-  setTextCursor(placed);
+  setTextCursor(OffFold(placed));
   ensureCursorVisible();
 }
 
@@ -169,7 +169,7 @@ void TapeEdit::CloseKeyEdit() {
   }
   RunRefolds();
   if (caret_) {
-    const QTextCursor caret = *caret_;
+    const QTextCursor caret = OffFold(*caret_);
     caret_.reset();
     // The document has moved the shown caret along with the edits; most keys leave it where the
     // last edit did, and placing it again would cost a second pass over its line.
@@ -200,8 +200,8 @@ void TapeEdit::AppendLine(std::string_view s) {
   if (last.length() <= 1) {
     // Empty, or ending with a line break: s and a new line break go into the empty last line.
     cursor.insertText(ToQString(s));
-    Refold(cursor, false);
     cursor.insertBlock();
+    Refold(QTextCursor(cursor.block().previous()), false);
   } else {
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertBlock();
@@ -276,10 +276,12 @@ void TapeEdit::TypeKey(char32_t key) {
   // Whether the rows after the edited block have moved: a fold before the edit or inside it gone.
   bool rowsMoved = false;
   if (cursor.hasSelection()) {
+    QTextCursor start = cursor;
+    start.setPosition(cursor.selectionStart());
     QTextCursor end = cursor;
     end.setPosition(cursor.selectionEnd());
     const int state = end.block().userState();
-    rowsMoved = cursor.block() != end.block() || EndsInFold(end.block());
+    rowsMoved = start.block() != end.block() || EndsInFold(end.block());
     cursor.removeSelectedText();
     cursor.block().setUserState(state);
     if (key == keys::kBackspace) {
@@ -534,7 +536,9 @@ void TapeEdit::Refold(const QTextCursor& at, bool rowsMoved) {
   const QTextBlock block = at.block();
   if (!rowsMoved && block.length() <= kFoldLength) return;
   if (rowsMoved && folds_.Empty() && block.length() <= kFoldLength) return;
-  refolds_.push_back(PendingFold{at, rowsMoved});
+  // Held by the block's start, which the edits after this one within the key move along with the
+  // block's text.
+  refolds_.push_back(PendingFold{QTextCursor(block), rowsMoved});
 }
 
 void TapeEdit::RunRefolds() {
@@ -626,6 +630,15 @@ void TapeEdit::RefoldAll() {
   const QTextCursor caret = textCursor();
   for (const QTextCursor& line : lines) FoldFrom(line.block(), true);
   setTextCursor(caret);
+}
+
+QTextCursor TapeEdit::OffFold(QTextCursor cursor) const {
+  const QTextBlock block = cursor.block();
+  if (EndsInFold(block) && cursor.position() == block.position() + block.length() - 1) {
+    cursor.setPosition(cursor.position() + 1,
+                       cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+  }
+  return cursor;
 }
 
 void TapeEdit::StepOverFold() {
