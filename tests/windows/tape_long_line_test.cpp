@@ -15,9 +15,11 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstdint>
 #include <vector>
 
 #include "tape/kept_tape_file.h"
+#include "tape/memory_tape.h"
 #include "tape/tape_export.h"
 #include "tests/windows/window_fixture.h"
 
@@ -32,11 +34,12 @@ struct Row {
   int count = 0;
 };
 
-// The rows of the characters [0, length) of the tape's text, in reading order. Fails (empty) when
-// a character is neither just right of the one before on its row nor first on a row below it.
-std::vector<Row> RowsOnScreen(QAccessibleTextInterface* text, int length) {
+// The rows of the characters [from, from + length) of the tape's text, in reading order. Fails
+// (empty) when a character is neither just right of the one before on its row nor first on a row
+// below it.
+std::vector<Row> RowsOnScreen(QAccessibleTextInterface* text, int length, int from = 0) {
   std::vector<Row> rows;
-  for (int i = 0; i < length; ++i) {
+  for (int i = from; i < from + length; ++i) {
     const QRect r = text->characterRect(i);
     if (!rows.empty() && r.top() == rows.back().top) {
       if (std::abs(r.left() - rows.back().right) > 1) return {};
@@ -53,9 +56,9 @@ std::vector<Row> RowsOnScreen(QAccessibleTextInterface* text, int length) {
 // The tape's one line of `length` characters on screen: rows in reading order, full but for the
 // last (one more digit would not fit), all ending at the same right edge, one line height apart;
 // the caret at the right edge, on the row of the last digit, inside the view scrolled to the end.
-void ExpectRows(TapeEdit* tape, int length) {
+void ExpectRows(TapeEdit* tape, int length, int from = 0) {
   QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
-  const std::vector<Row> rows = RowsOnScreen(text, length);
+  const std::vector<Row> rows = RowsOnScreen(text, length, from);
   QVERIFY2(!rows.empty(), "characters out of reading order");
   const qreal digit = QFontMetricsF(tape->font()).horizontalAdvance(QLatin1Char('0'));
   const qreal room = tape->viewport()->width() - 2 * tape->document()->documentMargin();
@@ -93,6 +96,13 @@ QString Digits(int length) {
 
 QAccessibleTextInterface* ReadAloud(TapeEdit* tape) {
   return QAccessible::queryAccessibleInterface(tape)->textInterface();
+}
+
+// The offset in the text of a place on the tape.
+int OffsetOf(const MemoryTape& tape, TapePosition place) {
+  int offset = 0;
+  for (int i = 0; i < place.line; ++i) offset += static_cast<int>(tape.GetLine(i).size()) + 1;
+  return offset + place.column;
 }
 
 }  // namespace
@@ -249,6 +259,88 @@ class TapeLongLineTest : public QObject {
     const KeptTapeStart start = ReadKeptTape(kept);
     QVERIFY(start.state.has_value());
     QCOMPARE(QString::fromStdString(start.state->text).split(QLatin1Char('\n')).front(), digits);
+  }
+
+  // The engine's operations, long lines and short ones mixed, at the caret wherever it is: the
+  // tape reads the same as its copy in memory after each of them, and every line stands in full
+  // rows at the end.
+  void theTapeReadsAsItsCopyInMemoryWhateverTheEngineDoes() {
+    f->Open();
+    TapeEdit* tape = f->Tape();
+    MemoryTape copy;
+    QAccessibleTextInterface* text = ReadAloud(tape);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+      seed = seed * 1103515245U + 12345U;
+      return static_cast<int>((seed >> 8) % below);
+    };
+    const auto digits = [&next](int length) {
+      std::string s;
+      for (int k = 0; k < length; ++k) s += static_cast<char>('0' + next(10));
+      return s;
+    };
+    for (int step = 0; step < 400; ++step) {
+      const int lines = copy.LineCount();
+      const int op = next(20);
+      std::string what;
+      if (op < 8) {
+        const char32_t key = op < 5   ? static_cast<char32_t>(U'0' + next(10))
+                             : op < 7 ? U'\b'
+                                      : U'\n';
+        what = "key " + std::to_string(static_cast<int>(key));
+        const TapeEdit::KeyEdit edit(*tape);
+        tape->TypeKey(key);
+        copy.TypeKey(key);
+      } else if (op < 11) {
+        const int line = lines == 0 ? -1 : next(static_cast<std::uint32_t>(lines + 1));
+        const std::string s = digits(next(2) == 0 ? next(20) : 150 + next(500));
+        what = "put " + std::to_string(line) + " of " + std::to_string(s.size());
+        tape->PutLine(line, s);
+        copy.PutLine(line, s);
+      } else if (op < 13) {
+        const std::string s = digits(next(2) == 0 ? next(20) : 150 + next(500));
+        what = "append of " + std::to_string(s.size());
+        tape->AppendLine(s);
+        copy.AppendLine(s);
+      } else if (op < 14) {
+        const int line = lines == 0 ? -1 : next(static_cast<std::uint32_t>(lines));
+        what = "delete " + std::to_string(line);
+        tape->DeleteLine(line);
+        copy.DeleteLine(line);
+      } else if (op < 15) {
+        // As a paste types: into the copy in memory that the tape keeps meanwhile.
+        const std::string s = digits(150 + next(300));
+        what = "buffered " + std::to_string(s.size());
+        const TapeEdit::Buffered buffered(*tape, 4);
+        for (const char c : s + "\n" + digits(5)) {
+          tape->TypeKey(static_cast<char32_t>(c));
+          copy.TypeKey(static_cast<char32_t>(c));
+        }
+      } else {
+        // The caret somewhere, as a click or the screen reader puts it.
+        const int line = next(static_cast<std::uint32_t>(lines + 1));
+        const int column = next(static_cast<std::uint32_t>(copy.GetLine(line).size() + 1));
+        what = "caret " + std::to_string(line) + ":" + std::to_string(column);
+        copy.SetCaret({line, column});
+        text->setCursorPosition(OffsetOf(copy, copy.Caret()));
+      }
+      QCoreApplication::processEvents();
+      const QByteArray at = QByteArray::fromStdString("step " + std::to_string(step) + ", " + what);
+      QVERIFY2(tape->Text() == copy.Text(), at.constData());
+      QVERIFY2(tape->LineCount() == copy.LineCount(), at.constData());
+      for (int i = 0; i < copy.LineCount(); ++i) {
+        QVERIFY2(tape->GetLine(i) == copy.GetLine(i), at.constData());
+      }
+      QVERIFY2(text->characterCount() == static_cast<int>(copy.Text().size()), at.constData());
+      QVERIFY2(text->cursorPosition() == OffsetOf(copy, copy.Caret()), at.constData());
+    }
+    int from = 0;
+    for (int i = 0; i < copy.LineCount(); ++i) {
+      const int length = static_cast<int>(copy.GetLine(i).size());
+      if (length > 0) ExpectRows(tape, length, from);
+      if (QTest::currentTestFailed()) return;
+      from += length + 1;
+    }
   }
 
  private:

@@ -730,10 +730,11 @@ QRect TapeEdit::CharacterRect(int position) const {
 QRectF TapeEdit::LineBlockGeometry(const QTextBlock& block) const {
   // The view places blocks only a few screens away from the first it shows; the rows of one line
   // stand one under the other however far they reach, as they did when the line was one block.
-  const QTextBlock top = firstVisibleBlock();
-  if (folds_.Empty() || !top.isValid() || LineAt(top.position()) != LineAt(block.position())) {
-    return blockBoundingGeometry(block);
-  }
+  if (folds_.Empty()) return blockBoundingGeometry(block);
+  QTextBlock top = firstVisibleBlock();
+  const int line = LineAt(block.position());
+  // From the line's first block when the view shows none of the line's blocks at its top.
+  if (!top.isValid() || LineAt(top.position()) != line) top = Resolve(line);
   const QAbstractTextDocumentLayout* layout = document()->documentLayout();
   QRectF rect = blockBoundingGeometry(top);
   qreal y = rect.top();
