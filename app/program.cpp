@@ -22,6 +22,7 @@
 #include "windows/platform/qt_settings_place.h"
 #include "windows/platform/translations.h"
 #include "windows/platform/x11_keyboard_layout.h"
+#include "windows/platform/x11_window_images.h"
 
 namespace tarvenock {
 
@@ -51,6 +52,7 @@ int RunTarvenock(int argc, char** argv) {
       break;
   }
   ChooseQtPlatform();
+  PutWindowImagesWithoutSharedMemory();
   QApplication application(argc, argv);
   NameProgram();
   UseDeferredIconStyle();

@@ -2,7 +2,8 @@
 #pragma once
 
 // How the benchmarks of the windows run: on the offscreen platform unless the caller chose one,
-// with an application object and the comma as the decimal separator for the whole run.
+// with an application object made as the program makes its own (window images sent without
+// shared memory on X), and the comma as the decimal separator for the whole run.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "hours/decimal_separator.h"
+#include "windows/platform/x11_window_images.h"
 
 namespace tarvenock::bench {
 
@@ -18,6 +20,7 @@ namespace tarvenock::bench {
 inline int RunWindowBenchmarks(int argc, char** argv,
                                const std::function<void()>& beforeQuit = {}) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PutWindowImagesWithoutSharedMemory();
   QApplication application(argc, argv);
   const ScopedDecimalSeparator comma(U',');
   benchmark::Initialize(&argc, argv);

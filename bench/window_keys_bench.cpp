@@ -14,11 +14,20 @@
 //   every event and reads from it what the bridge to the accessibility bus reads for a screen
 //   reader (on the offscreen platform Qt sends only the events it sends with no bridge active);
 // - BM_*AfterPause: the window after a typist's pause of 100 ms (events processed meanwhile)
-//   before each key.
+//   before each key; BM_Bare*AfterPause, the bare edit after the same pause, which tells what a
+//   pause costs any Qt program on this machine from what it costs the window;
+// - BM_PlainWork, BM_PlainWorkAfterPause: no Qt at all, a loop that reads a tape's worth of memory
+//   and computes over it for a few tens of microseconds, back to back and after the same pause
+//   (spent asleep), for what the machine alone makes of a pause.
+//
+// Before each timed key the X server (if any) has handled everything sent before, as it has when
+// a typist's next key comes: otherwise a key would wait behind the untimed repaint just before it.
+// The counter "faults" is the minor page faults per timed key.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -32,12 +41,14 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "bench/window_bench_main.h"
@@ -45,6 +56,7 @@
 #include "hours/decimal_separator.h"
 #include "settings/kept_tape_place.h"
 #include "windows/main/main_window.h"
+#include "windows/platform/x11_window_images.h"
 #include "windows/widgets/tape_edit.h"
 
 namespace {
@@ -93,6 +105,12 @@ class WindowOnTape {
 
   // Lays out and paints whatever is pending.
   static void Settle() { QCoreApplication::processEvents(); }
+
+  // Settles, then waits until the X server has drawn it: the state a typist's next key finds.
+  static void Idle() {
+    Settle();
+    WaitForXServer();
+  }
 
   // Back to the start: the base lines and an empty entry line, nothing pending.
   void Reset() {
@@ -183,6 +201,36 @@ void Pause() {
   loop.exec();
 }
 
+// The minor page faults of the timed keys: read while the timing is paused, so that only the keys'
+// own count, and reported per key.
+class FaultCount {
+ public:
+  // At the end of a paused stretch, just before the timing resumes.
+  void Resume() {
+    from_ = Faults();
+    running_ = true;
+  }
+  // At the start of a paused stretch, just after the timing paused.
+  void Pause() {
+    if (running_) total_ += Faults() - from_;
+    running_ = false;
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(total_), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  static long Faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+  }
+  long from_ = 0;
+  long total_ = 0;
+  bool running_ = false;
+};
+
 // How a benchmark on the window times its key.
 enum class Keying { Plain, Listening, AfterPause };
 
@@ -216,21 +264,23 @@ void TimeDigit(benchmark::State& state, WindowOnTape& w, bool painted, Keying ke
   const std::optional<ListeningClient> client =
       keying == Keying::Listening ? std::make_optional<ListeningClient>() : std::nullopt;
   w.Reset();
-  WindowOnTape::Settle();
+  WindowOnTape::Idle();
+  FaultCount faults;
   for (auto _ : state) {
-    if (keying == Keying::AfterPause) {
-      state.PauseTiming();
-      Pause();
-      state.ResumeTiming();
-    }
+    state.PauseTiming();
+    if (keying == Keying::AfterPause) Pause();
+    faults.Resume();
+    state.ResumeTiming();
     w.Key(Qt::Key_5, QStringLiteral("5"));
     if (painted) WindowOnTape::Settle();
     state.PauseTiming();
+    faults.Pause();
     WindowOnTape::Settle();
     w.tape().TypeKey(U'\b');
-    WindowOnTape::Settle();
+    WindowOnTape::Idle();
     state.ResumeTiming();
   }
+  faults.Report(state);
   Finish(state, w);
 }
 
@@ -243,15 +293,20 @@ void TimeKeyOnSecondOperand(benchmark::State& state, WindowOnTape& w, int code, 
                             bool painted, Keying keying) {
   const std::optional<ListeningClient> client =
       keying == Keying::Listening ? std::make_optional<ListeningClient>() : std::nullopt;
+  FaultCount faults;
   for (auto _ : state) {
     state.PauseTiming();
+    faults.Pause();
     w.PrepareSecondOperand();
-    WindowOnTape::Settle();
+    WindowOnTape::Idle();
     if (keying == Keying::AfterPause) Pause();
+    faults.Resume();
     state.ResumeTiming();
     w.Key(code, text);
     if (painted) WindowOnTape::Settle();
   }
+  faults.Pause();
+  faults.Report(state);
 }
 
 void TimeOperator(benchmark::State& state, bool painted, Keying keying) {
@@ -286,6 +341,33 @@ void BM_OperatorAfterPause(benchmark::State& state) {
   TimeOperator(state, true, Keying::AfterPause);
 }
 void BM_EnterAfterPause(benchmark::State& state) { TimeEnter(state, true, Keying::AfterPause); }
+
+// Work of a key's size with nothing of Qt: sums a 256 KiB table (a key's pages of text, layout and
+// pixels) with a multiply per entry, a few tens of microseconds back to back.
+void PlainWork(benchmark::State& state, bool afterPause) {
+  std::vector<std::uint32_t> table(64 * 1024);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    table[i] = static_cast<std::uint32_t>(i * 2654435761U);
+  FaultCount faults;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (afterPause) usleep(100'000);
+    faults.Resume();
+    state.ResumeTiming();
+    std::uint64_t sum = 0;
+    for (int round = 0; round < 4; ++round) {
+      for (const std::uint32_t v : table) sum = sum * 31 + v;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.PauseTiming();
+    faults.Pause();
+    state.ResumeTiming();
+  }
+  faults.Report(state);
+}
+
+void BM_PlainWork(benchmark::State& state) { PlainWork(state, false); }
+void BM_PlainWorkAfterPause(benchmark::State& state) { PlainWork(state, true); }
 
 // The text of a tape from its first line that differs from the other's, and that line's number.
 struct Tail {
@@ -388,20 +470,28 @@ KeyEdits EditsOf(WindowOnTape& w, BareKey key) {
   return KeyEdits{TailOf(before, after), TailOf(after, before)};
 }
 
-void TimeBare(benchmark::State& state, BareKey key) {
+void TimeBare(benchmark::State& state, BareKey key, Keying keying) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
   const KeyEdits edits = EditsOf(w, key);
   {
     BareTape bare(w.tape());
     const QStringList start = bare.lines();
+    WindowOnTape::Idle();
+    FaultCount faults;
     for (auto _ : state) {
+      state.PauseTiming();
+      if (keying == Keying::AfterPause) Pause();
+      faults.Resume();
+      state.ResumeTiming();
       bare.Apply(edits.forward);
       WindowOnTape::Settle();
       state.PauseTiming();
+      faults.Pause();
       bare.Apply(edits.back);
-      WindowOnTape::Settle();
+      WindowOnTape::Idle();
       state.ResumeTiming();
     }
+    faults.Report(state);
     if (bare.lines() != start) state.SkipWithError("the bare tape drifted");
   }
   Finish(state, w);
@@ -410,9 +500,18 @@ void TimeBare(benchmark::State& state, BareKey key) {
   WindowOnTape::Settle();
 }
 
-void BM_BareDigit(benchmark::State& state) { TimeBare(state, BareKey::Digit); }
-void BM_BareOperator(benchmark::State& state) { TimeBare(state, BareKey::Operator); }
-void BM_BareEnter(benchmark::State& state) { TimeBare(state, BareKey::Enter); }
+void BM_BareDigit(benchmark::State& state) { TimeBare(state, BareKey::Digit, Keying::Plain); }
+void BM_BareOperator(benchmark::State& state) { TimeBare(state, BareKey::Operator, Keying::Plain); }
+void BM_BareEnter(benchmark::State& state) { TimeBare(state, BareKey::Enter, Keying::Plain); }
+void BM_BareDigitAfterPause(benchmark::State& state) {
+  TimeBare(state, BareKey::Digit, Keying::AfterPause);
+}
+void BM_BareOperatorAfterPause(benchmark::State& state) {
+  TimeBare(state, BareKey::Operator, Keying::AfterPause);
+}
+void BM_BareEnterAfterPause(benchmark::State& state) {
+  TimeBare(state, BareKey::Enter, Keying::AfterPause);
+}
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"lines", "painted"})->Unit(benchmark::kMicrosecond);
@@ -444,6 +543,11 @@ BENCHMARK(BM_EnterListening)->Apply(PaintedSizes);
 BENCHMARK(BM_DigitAfterPause)->Apply(PausedSizes);
 BENCHMARK(BM_OperatorAfterPause)->Apply(PausedSizes);
 BENCHMARK(BM_EnterAfterPause)->Apply(PausedSizes);
+BENCHMARK(BM_BareDigitAfterPause)->Apply(PausedSizes);
+BENCHMARK(BM_BareOperatorAfterPause)->Apply(PausedSizes);
+BENCHMARK(BM_BareEnterAfterPause)->Apply(PausedSizes);
+BENCHMARK(BM_PlainWork)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWorkAfterPause)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 }  // namespace
 
