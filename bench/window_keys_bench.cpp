@@ -16,9 +16,9 @@
 // - BM_*AfterPause: the window after a typist's pause of 100 ms (events processed meanwhile)
 //   before each key; BM_Bare*AfterPause, the bare edit after the same pause, which tells what a
 //   pause costs any Qt program on this machine from what it costs the window;
-// - BM_PlainWork, BM_PlainWorkAfterPause: no Qt at all, a loop that reads a tape's worth of memory
-//   and computes over it for a few tens of microseconds, back to back and after the same pause
-//   (spent asleep), for what the machine alone makes of a pause.
+// - BM_PlainWork, BM_PlainWorkAfterPause: no Qt at all, a loop over a key's worth of memory for
+//   some tens of microseconds, back to back and after the same pause (spent asleep), for what the
+//   machine makes of a pause to work with little code.
 //
 // Before each timed key the X server (if any) has handled everything sent before, as it has when
 // a typist's next key comes: otherwise a key would wait behind the untimed repaint just before it.
@@ -342,8 +342,9 @@ void BM_OperatorAfterPause(benchmark::State& state) {
 }
 void BM_EnterAfterPause(benchmark::State& state) { TimeEnter(state, true, Keying::AfterPause); }
 
-// Work of a key's size with nothing of Qt: sums a 256 KiB table (a key's pages of text, layout and
-// pixels) with a multiply per entry, a few tens of microseconds back to back.
+// Work of a key's size with nothing of Qt: goes once through a 256 KiB table (about the text,
+// layout and pixels a key touches) with a multiply per entry, some tens of microseconds back to
+// back. Its code is a few instructions, where a key runs through much of Qt's.
 void PlainWork(benchmark::State& state, bool afterPause) {
   std::vector<std::uint32_t> table(64 * 1024);
   for (std::size_t i = 0; i < table.size(); ++i)
@@ -355,9 +356,7 @@ void PlainWork(benchmark::State& state, bool afterPause) {
     faults.Resume();
     state.ResumeTiming();
     std::uint64_t sum = 0;
-    for (int round = 0; round < 4; ++round) {
-      for (const std::uint32_t v : table) sum = sum * 31 + v;
-    }
+    for (const std::uint32_t v : table) sum = sum * 31 + v;
     benchmark::DoNotOptimize(sum);
     state.PauseTiming();
     faults.Pause();
