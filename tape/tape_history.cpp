@@ -6,13 +6,6 @@
 namespace tarvenock {
 namespace {
 
-// Counted from the sizes, not the capacities, so that a step costs the same on both sides.
-std::size_t LinesBytes(const std::vector<std::string>& lines) {
-  std::size_t bytes = lines.size() * sizeof(std::string);
-  for (const std::string& line : lines) bytes += line.size();
-  return bytes;
-}
-
 std::size_t EngineBytes(const EngineState& e) {
   return sizeof e + e.status.size() + e.sign.size() + e.subtotal.size() + e.gapText.size() +
          e.pourCent.size() + e.keys.size() + e.prevSubtotal.size() + e.prevSign.size();
@@ -20,8 +13,9 @@ std::size_t EngineBytes(const EngineState& e) {
 
 }  // namespace
 
+// Counted from the sizes, not the capacities, so that a step costs the same on both sides.
 std::size_t TapeChange::Bytes() const {
-  return sizeof *this + LinesBytes(before) + LinesBytes(after) + EngineBytes(engineBefore) +
+  return sizeof *this + before.size() + after.size() + EngineBytes(engineBefore) +
          EngineBytes(engineAfter);
 }
 
@@ -37,20 +31,18 @@ void TapeHistory::Record(TapeChange change) {
   }
 }
 
-std::optional<TapeChange> TapeHistory::Undo() {
-  if (undo_.empty()) return std::nullopt;
-  TapeChange change = std::move(undo_.back());
+const TapeChange* TapeHistory::Undo() {
+  if (undo_.empty()) return nullptr;
+  redo_.push_back(std::move(undo_.back()));
   undo_.pop_back();
-  redo_.push_back(change);
-  return change;
+  return &redo_.back();
 }
 
-std::optional<TapeChange> TapeHistory::Redo() {
-  if (redo_.empty()) return std::nullopt;
-  TapeChange change = std::move(redo_.back());
+const TapeChange* TapeHistory::Redo() {
+  if (redo_.empty()) return nullptr;
+  undo_.push_back(std::move(redo_.back()));
   redo_.pop_back();
-  undo_.push_back(change);
-  return change;
+  return &undo_.back();
 }
 
 }  // namespace tarvenock

@@ -4,14 +4,13 @@
 // Undo and redo of the tape's changes. A change keeps only what it touched: the lines from the
 // first one it changed, as they were and as they became, and the engine's state before and after,
 // so that a step on a tape of a hundred thousand lines costs what the key changed, not the tape.
-// The history holds at most kMaxSteps steps and kMaxBytes of lines; past either bound the oldest
-// steps go. Recording a change drops what could be redone.
+// The lines travel as one text, joined by line feeds, so that a paste of half a million lines is
+// one string, not half a million. The history holds at most kMaxSteps steps and kMaxBytes; past
+// either bound the oldest steps go. Recording a change drops what could be redone.
 
 #include <cstddef>
 #include <deque>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "tape/tape_state.h"
 
@@ -19,8 +18,10 @@ namespace tarvenock {
 
 struct TapeChange {
   std::size_t firstLine = 0;
-  std::vector<std::string> before;  // the lines from firstLine on, before the change
-  std::vector<std::string> after;   // and after it
+  // The lines from firstLine on, before the change and after it, joined by "\n" (the empty last
+  // line included: "" is one empty line). Unused when only the engine's state changed.
+  std::string before;
+  std::string after;
   EngineState engineBefore;
   EngineState engineAfter;
 
@@ -33,10 +34,10 @@ class TapeHistory {
   static constexpr std::size_t kMaxBytes = 32u * 1024u * 1024u;
 
   void Record(TapeChange change);
-  // The change to take back (or to make again), moved to the other side; nothing when there is
-  // none.
-  std::optional<TapeChange> Undo();
-  std::optional<TapeChange> Redo();
+  // The change to take back (or to make again), moved to the other side, where it stays until the
+  // next Record, Undo or Redo; nothing when there is none.
+  const TapeChange* Undo();
+  const TapeChange* Redo();
 
   std::size_t UndoSteps() const { return undo_.size(); }
   std::size_t Bytes() const { return bytes_; }

@@ -170,7 +170,7 @@ TEST(TapeKeeperTest, AStepKeepsOnlyTheChangedLinesAndTheHistoryIsBounded) {
   EXPECT_LT(keeper.history().Bytes(), 2000u);
   EXPECT_EQ(keeper.FileText(), WriteTapeState(TapeState{text + "5", EngineState()}));
   // Named lines that did not change cost nothing either.
-  ASSERT_TRUE(keeper.Update(0, SplitTapeText(text + "57"), EngineState()));
+  ASSERT_TRUE(keeper.Update(0, text + "57", EngineState()));
   EXPECT_LT(keeper.history().Bytes(), 4000u);
 
   TapeKeeper many;

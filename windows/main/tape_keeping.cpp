@@ -6,7 +6,6 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "settings/kept_tape_place.h"
 #include "windows/widgets/tape_edit.h"
@@ -73,14 +72,18 @@ void TapeKeeping::KeepIn(const std::string& path) {
 
 void TapeKeeping::NoteChange() {
   if (holds_ > 0) return;
-  std::vector<std::string> tail;
-  std::size_t first = keeper_.LineCount();
+  bool changed = false;
   if (changedFrom_) {
-    first = static_cast<std::size_t>(*changedFrom_);
+    // A change reported for a line that later ones removed is read from the tape's last line.
+    const int last = tape_.LineAt(tape_.document()->characterCount() - 1);
+    const int first = std::min(*changedFrom_, last);
     changedFrom_.reset();
-    tail = tape_.LinesFrom(static_cast<int>(first));
+    changed =
+        keeper_.Update(static_cast<std::size_t>(first), tape_.TextFrom(first), engine_.Snapshot());
+  } else {
+    changed = keeper_.Update(engine_.Snapshot());
   }
-  if (keeper_.Update(first, std::move(tail), engine_.Snapshot())) ScheduleWrite();
+  if (changed) ScheduleWrite();
 }
 
 void TapeKeeping::Show(const TapeState& state) {

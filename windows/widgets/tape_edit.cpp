@@ -120,12 +120,17 @@ int TapeEdit::LineAt(int position) const {
   return folds_.Empty() ? block : folds_.LineOf(block);
 }
 
-std::vector<std::string> TapeEdit::LinesFrom(int first) const {
-  std::vector<std::string> lines;
-  for (QTextBlock block = Resolve(first); block.isValid(); block = LineEnd(block).next()) {
-    lines.push_back(LineString(block));
+std::string TapeEdit::TextFrom(int first) const {
+  std::string text;
+  const QTextBlock start = Resolve(first);
+  if (!start.isValid()) return text;
+  // UTF-8 takes at least a byte per character.
+  text.reserve(static_cast<std::size_t>(document()->characterCount() - start.position()));
+  for (QTextBlock block = start; block.isValid(); block = LineEnd(block).next()) {
+    if (block != start) text += '\n';
+    text += LineString(block);
   }
-  return lines;
+  return text;
 }
 
 void TapeEdit::BeginEdit() {

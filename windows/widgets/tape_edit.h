@@ -95,10 +95,10 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // The text as it reads, folds left out (QPlainTextEdit's own would show them as line breaks).
   QString toPlainText() const;
 
-  // The line of a document position, and the texts of the lines from line `first` to the last
-  // (an empty last line included).
+  // The line of a document position, and the text of the lines from line `first` to the last
+  // joined by '\n' (an empty last line included; nothing when there is no line `first`).
   int LineAt(int position) const;
-  std::vector<std::string> LinesFrom(int first) const;
+  std::string TextFrom(int first) const;
 
   // Offsets in the tape's text as it reads (folds left out) and document positions.
   int OffsetOf(int position) const;
