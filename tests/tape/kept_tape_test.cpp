@@ -160,6 +160,65 @@ TEST(TapeKeeperTest, UndoAndRedoWalkTheStepsBothWays) {
   EXPECT_EQ(*keeper.Undo(), states[3]);
 }
 
+// The lines a window names from any line on, against a plain list of lines: the keeper reads its
+// lines back from the escaped text form, and a step holds them as one text, so a backslash or a
+// carriage return, an empty last line, lines only removed at the end or only added after it must
+// all come back as they were, on the way there, back and forth again.
+TEST(TapeKeeperTest, NamedLinesComeBackAsTheyWereThroughEveryStep) {
+  std::string paste;
+  for (int i = 0; i < 1000; ++i) paste += i % 97 == 0 ? "1\\+\n" : "1+\n";
+  struct Step {
+    std::size_t first;
+    std::string tail;
+  };
+  const Step steps[] = {
+      {0, "1h00\n2h00\n"},  // an empty last line
+      {2, "3h\\00"},        // a backslash
+      {1, "2h00\n3h\\00"},  // named again, nothing changed: no step
+      {3, "4h00\r\n"},      // added after the last line, which is not named
+      {1, "2h00"},          // lines removed at the end only
+      {1, "2h00\n"},        // an empty line added after it
+      {9, "x\\n\\\\"},      // a line past the end is the end; escapes' look-alikes
+      {0, paste},           // a paste, one step
+      {500, "\\\\\n\\n"},   // the middle of it rewritten
+      {0, ""},              // all cleared
+      {0, ""},
+  };
+  TapeKeeper keeper;
+  std::vector<std::string> lines{""};
+  std::vector<TapeState> states{keeper.State()};
+  for (const Step& step : steps) {
+    std::vector<std::string> next(
+        lines.begin(),
+        lines.begin() + static_cast<std::ptrdiff_t>(std::min(step.first, lines.size())));
+    for (std::string& line : SplitTapeText(step.tail)) next.push_back(std::move(line));
+    const bool changed = next != lines;
+    lines = std::move(next);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\n" : "") + lines[i];
+    const TapeState state{text, EngineState()};
+    EXPECT_EQ(keeper.Update(step.first, step.tail, EngineState()), changed) << step.tail;
+    EXPECT_EQ(keeper.State(), state) << step.tail;
+    EXPECT_EQ(keeper.LineCount(), lines.size()) << step.tail;
+    EXPECT_EQ(keeper.FileText(), WriteTapeState(state)) << step.tail;
+    if (changed) states.push_back(state);
+  }
+  for (std::size_t i = states.size() - 1; i > 0; --i) {
+    ASSERT_EQ(keeper.Undo(), states[i - 1]) << i;
+    EXPECT_EQ(keeper.FileText(), WriteTapeState(states[i - 1])) << i;
+  }
+  EXPECT_FALSE(keeper.Undo());
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    ASSERT_EQ(keeper.Redo(), states[i]) << i;
+    EXPECT_EQ(keeper.FileText(), WriteTapeState(states[i])) << i;
+  }
+  EXPECT_FALSE(keeper.Redo());
+  // A step holds the pasted text once: its own size, not a string per line.
+  TapeKeeper pasted;
+  ASSERT_TRUE(pasted.Update(0, paste, EngineState()));
+  EXPECT_LT(pasted.history().Bytes(), paste.size() + 2048);
+}
+
 TEST(TapeKeeperTest, AStepKeepsOnlyTheChangedLinesAndTheHistoryIsBounded) {
   std::string text;
   for (int i = 0; i < 100000; ++i) text += "1h00\n";
