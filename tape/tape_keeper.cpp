@@ -68,10 +68,14 @@ void TapeKeeper::ReplaceFrom(std::size_t first, std::string_view tail) {
   first = std::min(first, lineEnds_.size());
   const auto lines = static_cast<std::size_t>(std::count(tail.begin(), tail.end(), '\n')) + 1;
   lineEnds_.resize(first);
-  lineEnds_.reserve(first + lines);
+  // A vector's reserve takes exactly what it is asked: grown by halves at least, so that a key
+  // that adds a line to a long tape does not copy the line ends every time.
+  if (first + lines > lineEnds_.capacity()) {
+    lineEnds_.reserve(std::max(first + lines, lineEnds_.capacity() + lineEnds_.capacity() / 2));
+  }
   body_.resize(LineStart(first));
-  // Each line adds its "|" and its line feed; a trailer follows when the file is written.
-  body_.reserve(body_.size() + tail.size() + 2 * lines + 256);
+  // Each line adds its "|" and its line feed (a string's reserve grows by doubling).
+  body_.reserve(body_.size() + tail.size() + 2 * lines);
   for (std::size_t from = 0;;) {
     const std::string_view line = LineAt(tail, from);
     AppendStateLine(body_, line);
