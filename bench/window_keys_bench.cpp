@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,10 +58,19 @@
 #include "hours/decimal_separator.h"
 #include "settings/kept_tape_place.h"
 #include "windows/main/main_window.h"
-#include "windows/platform/x11_window_images.h"
 #include "windows/widgets/tape_edit.h"
 
 namespace {
+
+// Waits until the X server has handled every request sent so far (one round trip), so that a timed
+// key starts against an idle server; returns at once on another platform.
+void WaitForXServer() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 using namespace tarvenock;  // NOLINT: a benchmark of the whole window
 

@@ -13,22 +13,6 @@ std::string_view LineAt(std::string_view text, std::size_t from) {
   return text.substr(from, feed == std::string_view::npos ? feed : feed - from);
 }
 
-// Appends a line's text read back from its escaped form (between the "|" and the line feed). The
-// keeper wrote every escape itself, so each "\" is followed by "\", "n" or "r".
-void AppendUnescaped(std::string& out, std::string_view escaped) {
-  for (std::size_t start = 0;;) {
-    const std::size_t at = escaped.find('\\', start);
-    if (at == std::string_view::npos || at + 1 >= escaped.size()) {
-      out.append(escaped.substr(start));
-      return;
-    }
-    out.append(escaped.substr(start, at - start));
-    const char c = escaped[at + 1];
-    out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-    start = at + 2;
-  }
-}
-
 // Whether line, escaped, is part (a line's part of the text form, "|" and line feed included).
 bool SameLine(std::string_view part, std::string_view line) {
   if (part.size() == line.size() + 2) {

@@ -69,26 +69,7 @@ void AppendEscaped(std::string& out, std::string_view s) {
 std::optional<std::string> Unescape(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') {
-      out += s[i];
-      continue;
-    }
-    if (++i == s.size()) return std::nullopt;
-    switch (s[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      default:
-        return std::nullopt;
-    }
-  }
+  if (!AppendUnescaped(out, s)) return std::nullopt;
   if (!utf8::IsValid(out)) return std::nullopt;
   return out;
 }
@@ -157,6 +138,33 @@ std::string TapeStateHeading() {
   out += std::to_string(kTapeStateVersion);
   out += '\n';
   return out;
+}
+
+bool AppendUnescaped(std::string& out, std::string_view escaped) {
+  // Runs without a "\\" go in whole, as in AppendEscaped.
+  for (std::size_t start = 0;;) {
+    const std::size_t at = escaped.find('\\', start);
+    if (at == std::string_view::npos) {
+      out.append(escaped.substr(start));
+      return true;
+    }
+    out.append(escaped.substr(start, at - start));
+    if (at + 1 == escaped.size()) return false;
+    switch (escaped[at + 1]) {
+      case '\\':
+        out += '\\';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return false;
+    }
+    start = at + 2;
+  }
 }
 
 void AppendStateLine(std::string& out, std::string_view line) {

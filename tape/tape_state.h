@@ -54,6 +54,10 @@ std::string WriteTapeState(const TapeState& state);
 // engine's fields. WriteTapeState is their concatenation.
 std::string TapeStateHeading();
 void AppendStateLine(std::string& out, std::string_view line);
+// The reverse of AppendStateLine's escaping: appends the text of a line's escaped part (between
+// its "|" and its line feed); false, with what came before the fault appended, at an escape that
+// AppendStateLine never writes.
+bool AppendUnescaped(std::string& out, std::string_view escaped);
 void AppendStateTrailer(std::string& out, std::size_t lineCount, const EngineState& engine);
 
 // The text split at its line feeds: "a\n" is {"a", ""}, "" is {""}.

@@ -16,8 +16,4 @@ namespace tarvenock {
 // Called before the application object exists; has no effect on another platform than xcb.
 void PutWindowImagesWithoutSharedMemory();
 
-// Waits until the X server has handled every request sent so far (one round trip); returns at
-// once on another platform. For measurements that must start against an idle server.
-void WaitForXServer();
-
 }  // namespace tarvenock
