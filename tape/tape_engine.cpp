@@ -355,6 +355,10 @@ void TapeEngine::RefreshGap() {
 std::string TapeEngine::FormatResult(std::string_view text) const {
   if (IsHourText(text)) return NormalizeHourText(text);
   if (!TwoDecimals()) return std::string(text);
+  // A number written in scientific form (beyond 15 digits, or below 0,001) has no two decimals to
+  // keep: cutting its text would cut the mantissa, and appending zeros after the exponent would
+  // make a text that no step can read back.
+  if (text.find_first_of("Ee") != std::string_view::npos) return std::string(text);
 
   const std::u32string chars = utf8::Decode(text);
   const char32_t separator = DecimalSeparator();
