@@ -54,6 +54,8 @@ int RunTarvenock(int argc, char** argv) {
   ChooseQtPlatform();
   PutWindowImagesWithoutSharedMemory();
   QApplication application(argc, argv);
+  // Asked now, answered while the rest starts up.
+  X11KeyboardNamesRead keyboard;
   NameProgram();
   UseDeferredIconStyle();
   InstallTranslations();
@@ -72,7 +74,7 @@ int RunTarvenock(int argc, char** argv) {
   // The virtual numpad is on by default only on a French or Belgian AZERTY keyboard, looked up
   // once: off where the keyboard is unknown (Wayland without X, offscreen).
   Settings settings = Settings::ForThisProgram();
-  settings.SetVirtualPadDefault(VirtualPadDefaultFor(ReadX11KeyboardNames()));
+  settings.SetVirtualPadDefault(VirtualPadDefaultFor(keyboard.Names()));
 
   QtMessageDialogs dialogs;
   const std::string keptTape = KeptTapeFileFor(settings.path());

@@ -25,23 +25,13 @@ constexpr std::uint32_t kDecorTitle = 1U << 3;
 constexpr std::uint32_t kDecorMenu = 1U << 4;
 constexpr std::uint32_t kDecorMinimise = 1U << 5;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name, std::uint16_t length) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
-  if (reply == nullptr) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
-  free(reply);
-  return atom;
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-void WriteHints(QWidget& window, FrameButtons buttons) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
-  constexpr char kName[] = "_MOTIF_WM_HINTS";
-  const xcb_atom_t hintsAtom = Atom(connection, kName, sizeof(kName) - 1);
-  if (hintsAtom == XCB_ATOM_NONE) return;
-
+void WriteHints(xcb_connection_t* connection, xcb_atom_t hintsAtom, QWidget& window,
+                FrameButtons buttons) {
   const bool minimise = buttons == FrameButtons::MinimiseAndClose;
   const std::array<std::uint32_t, 5> hints{
       kHintsFunctions | kHintsDecorations,
@@ -56,27 +46,62 @@ void WriteHints(QWidget& window, FrameButtons buttons) {
 }
 
 // Qt writes its own hints when it creates the native window; a show event comes after that and
-// before the window is mapped, when the window manager reads them.
+// before the window is mapped, when the window manager reads them. The hints' atom is asked for
+// when the filter is made, so that its answer has come by the first show: waiting for the server
+// there would hold up the window's first picture.
 class FixedFrameFilter : public QObject {
  public:
-  FixedFrameFilter(QWidget& window, FrameButtons buttons) : QObject(&window), buttons_(buttons) {}
+  FixedFrameFilter(QWidget& window, FrameButtons buttons, xcb_connection_t* connection)
+      : QObject(&window), buttons_(buttons), connection_(connection) {
+    static constexpr char kName[] = "_MOTIF_WM_HINTS";
+    atomAsked_ = xcb_intern_atom(connection_, 0, sizeof(kName) - 1, kName);
+    asked_ = true;
+    xcb_flush(connection_);
+  }
+  // A window never shown leaves the answer unread; the connection ends with the application.
+  ~FixedFrameFilter() override {
+    if (asked_ && qGuiApp != nullptr) xcb_discard_reply(connection_, atomAsked_.sequence);
+  }
+  FixedFrameFilter(const FixedFrameFilter&) = delete;
+  FixedFrameFilter& operator=(const FixedFrameFilter&) = delete;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched == parent()) {
-      WriteHints(*static_cast<QWidget*>(watched), buttons_);
+      const xcb_atom_t atom = HintsAtom();
+      if (atom != XCB_ATOM_NONE) {
+        WriteHints(connection_, atom, *static_cast<QWidget*>(watched), buttons_);
+      }
     }
     return false;
   }
 
  private:
+  xcb_atom_t HintsAtom() {
+    if (asked_) {
+      asked_ = false;
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, atomAsked_, nullptr);
+      if (reply != nullptr) {
+        hintsAtom_ = reply->atom;
+        free(reply);
+      }
+    }
+    return hintsAtom_;
+  }
+
   FrameButtons buttons_;
+  xcb_connection_t* connection_;
+  xcb_intern_atom_cookie_t atomAsked_{};
+  bool asked_ = false;
+  xcb_atom_t hintsAtom_ = XCB_ATOM_NONE;
 };
 
 }  // namespace
 
 void KeepFrameFixed(QWidget& window, FrameButtons buttons) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  window.installEventFilter(new FixedFrameFilter(window, buttons));
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
+  window.installEventFilter(new FixedFrameFilter(window, buttons, connection));
 }
 
 }  // namespace tarvenock

@@ -8,26 +8,36 @@
 #include <string_view>
 
 namespace tarvenock {
+namespace {
 
-std::optional<XkbRulesNames> ReadX11KeyboardNames() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+constexpr std::string_view kName = "_XKB_RULES_NAMES";
+
+xcb_connection_t* X11Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
 
-  // The first screen's root window: the server sets the property there, and so does setxkbmap on
-  // every display with one screen.
+// The first screen's root window: the server sets the property there, and so does setxkbmap on
+// every display with one screen.
+std::optional<xcb_window_t> FirstRoot(xcb_connection_t* connection) {
   const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
   if (screens.rem == 0) return std::nullopt;
-  const xcb_window_t root = screens.data->root;
+  return screens.data->root;
+}
 
-  constexpr std::string_view kName = "_XKB_RULES_NAMES";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, kName.size(), kName.data()), nullptr);
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection) {
+  // only_if_exists: a server that never set the property has no such atom either.
+  return xcb_intern_atom(connection, 1, kName.size(), kName.data());
+}
+
+std::optional<XkbRulesNames> ReadProperty(xcb_connection_t* connection, xcb_window_t root,
+                                          xcb_intern_atom_cookie_t atomAsked) {
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, atomAsked, nullptr);
   if (atom == nullptr) return std::nullopt;
   const xcb_atom_t name = atom->atom;
   free(atom);
-  if (name == XCB_ATOM_NONE) return std::nullopt;  // only_if_exists: no server ever set it
+  if (name == XCB_ATOM_NONE) return std::nullopt;
 
   // A few hundred bytes at most; 1024 32-bit units is far beyond any real value.
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -41,6 +51,37 @@ std::optional<XkbRulesNames> ReadX11KeyboardNames() {
   }
   free(reply);
   return names;
+}
+
+}  // namespace
+
+X11KeyboardNamesRead::X11KeyboardNamesRead() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
+  const std::optional<xcb_window_t> root = FirstRoot(connection);
+  if (!root) return;
+  connection_ = connection;
+  root_ = *root;
+  atomAsked_ = AskAtom(connection).sequence;
+  asked_ = true;
+  // Sent now: the answer travels while the caller goes on.
+  xcb_flush(connection);
+}
+
+X11KeyboardNamesRead::~X11KeyboardNamesRead() {
+  if (asked_) xcb_discard_reply(static_cast<xcb_connection_t*>(connection_), atomAsked_);
+}
+
+std::optional<XkbRulesNames> X11KeyboardNamesRead::Names() {
+  if (!done_) {
+    done_ = true;
+    if (asked_) {
+      asked_ = false;
+      names_ = ReadProperty(static_cast<xcb_connection_t*>(connection_), root_,
+                            xcb_intern_atom_cookie_t{atomAsked_});
+    }
+  }
+  return names_;
 }
 
 }  // namespace tarvenock

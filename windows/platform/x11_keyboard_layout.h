@@ -5,14 +5,35 @@
 // server and by setxkbmap), read through Qt's xcb connection. Read once at start, after the
 // application exists; settings/keyboard_layout.h says what the names mean.
 
+#include <cstdint>
 #include <optional>
 
 #include "settings/keyboard_layout.h"
 
 namespace tarvenock {
 
-// The names, or nothing on a platform other than xcb (offscreen, Wayland) or when the server has
-// no such property: an unknown keyboard.
-std::optional<XkbRulesNames> ReadX11KeyboardNames();
+// The read in two steps, so that the start does not wait for the server twice: made, it sends the
+// first question (the property's atom) and returns at once; Names() waits only for what has not
+// come by then. Made and used on the thread of the application object.
+class X11KeyboardNamesRead {
+ public:
+  X11KeyboardNamesRead();
+  ~X11KeyboardNamesRead();
+  X11KeyboardNamesRead(const X11KeyboardNamesRead&) = delete;
+  X11KeyboardNamesRead& operator=(const X11KeyboardNamesRead&) = delete;
+
+  // The names, or nothing on a platform other than xcb (offscreen, Wayland) or when the server has
+  // no such property: an unknown keyboard. The first call asks the rest; later calls give the same
+  // answer.
+  std::optional<XkbRulesNames> Names();
+
+ private:
+  void* connection_ = nullptr;  // xcb_connection_t*, nullptr off xcb
+  std::uint32_t root_ = 0;
+  unsigned int atomAsked_ = 0;  // the atom's request, while unanswered
+  bool asked_ = false;
+  bool done_ = false;
+  std::optional<XkbRulesNames> names_;
+};
 
 }  // namespace tarvenock
