@@ -10,6 +10,10 @@
 // Tarvenock also starts on a kept tape of 1 000 and of 100 000 lines (written beside the probe,
 // whose folder is a portable one, for those runs only): the goals are 1.2 times the empty start
 // and one second.
+//
+// --interleaved=N runs the two programs in turns instead, N rounds (the order swapped every round),
+// and prints only the medians, their quartiles and the median of each round's ratio: a machine
+// whose load drifts while one program's 25 runs follow the other's moves the ratio above, not this.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -150,6 +154,46 @@ void BM_StartupKept(benchmark::State& state, const std::string& name, const std:
   BM_Startup(state, name, program);
 }
 
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+int RunInterleaved(int rounds, const std::string& tarvenock, const std::string& minimal) {
+  std::vector<double> tTimes;
+  std::vector<double> mTimes;
+  std::vector<double> ratios;
+  for (int round = 0; round < rounds; ++round) {
+    double t = 0;
+    double m = 0;
+    try {
+      if (round % 2 == 0) {
+        t = Launch(tarvenock).seconds;
+        m = Launch(minimal).seconds;
+      } else {
+        m = Launch(minimal).seconds;
+        t = Launch(tarvenock).seconds;
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return 1;
+    }
+    tTimes.push_back(t * 1e3);
+    mTimes.push_back(m * 1e3);
+    ratios.push_back(t / m);
+  }
+  std::printf("%d rounds in turns       median   (quartiles)       exec to shown\n", rounds);
+  std::printf("tarvenock             %8.1f ms (%.1f-%.1f)\n", Quantile(tTimes, 0.5),
+              Quantile(tTimes, 0.25), Quantile(tTimes, 0.75));
+  std::printf("minimal Qt program    %8.1f ms (%.1f-%.1f)\n", Quantile(mTimes, 0.5),
+              Quantile(mTimes, 0.25), Quantile(mTimes, 0.75));
+  std::printf("ratio of the medians  %8.3f x\n", Quantile(tTimes, 0.5) / Quantile(mTimes, 0.5));
+  std::printf("ratio in each round   %8.3f x (%.3f-%.3f)   (goal: within 1.1 x)\n",
+              Quantile(ratios, 0.5), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +210,19 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
+  }
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const std::string flag = "--interleaved=";
+    if (argument.rfind(flag, 0) == 0) {
+      const int rounds = std::atoi(argument.c_str() + flag.size());
+      if (rounds < 1) {
+        std::fprintf(stderr, "--interleaved needs a number of rounds\n");
+        return 1;
+      }
+      return RunInterleaved(rounds, tarvenock, minimal);
+    }
   }
 
   // 25 runs of each unless --benchmark_repetitions says otherwise.
