@@ -4,13 +4,17 @@
 // keep a stale pixel. On the offscreen platform the screen's picture of a window is its backing
 // store, which holds what the partial repaints put there; QWidget::grab paints everything anew.
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include "tests/windows/window_fixture.h"
+#include "windows/widgets/tape_edit.h"
 #include "windows/widgets/tape_scroll_bar.h"
 
 namespace tarvenock::testing {
@@ -94,12 +98,15 @@ class TapeRepaintTest : public QObject {
     }
   }
 
-  // A script of digits, operators, Enter, a correction and results that colour the gap, typed
-  // with the tape scrolled to its top, its middle and its end before each key.
+  // A script of digits, operators, Enter, a correction and results that colour the gap, then the
+  // commands that move the tape's end up and down again: the last calculation cleared, the whole
+  // tape cleared, each taken back, a long folded line typed and cleared, the tape's font grown.
+  // Before each step the tape is scrolled to its top, its middle or its end.
   void screenMatchesAFreshPaintAfterEveryKey() {
     QFETCH(int, lines);
     WindowFixture f;
     TCalculette& window = f.Open();
+    window.KeepTapeIn(f.dir.File("Quorvane.tape"));
     TapeEdit& tape = *f.Tape();
     QString text;
     for (int i = 0; i < lines; ++i) text += QStringLiteral("1h00\n");
@@ -109,7 +116,11 @@ class TapeRepaintTest : public QObject {
     Settle();
     Compare(window, "the start");
 
-    const QString script = QStringLiteral("7h30+1h4\b5\r-0h15+2h00\r+9h00\r-1h\r");
+    // Besides the keys typed: L clears the last entry, C the whole tape, Z takes the last change
+    // back, W types a line long enough to fold whose last row holds one digit (the Backspace
+    // after it takes the row away), F grows the tape's font.
+    const QString script =
+        QStringLiteral("7h30+1h4\b5\r-0h15+2h00\r+9h00\r-1h\r\bZL2h\rW\b\rLZLF3h+1h\r\bLCZC1\r");
     const Scrolled places[] = {Scrolled::Top, Scrolled::Middle, Scrolled::End};
     int k = 0;
     for (const QChar key : script) {
@@ -117,17 +128,39 @@ class TapeRepaintTest : public QObject {
       ScrollTo(*tape.verticalScrollBar(), place);
       Settle();
       const QString scrolled =
-          QStringLiteral("scrolled to the %1 before key %2").arg(Name(place)).arg(k);
+          QStringLiteral("scrolled to the %1 before step %2").arg(Name(place)).arg(k);
       Compare(window, scrolled);
-      if (key == QLatin1Char('\r')) {
-        QTest::keyClick(&tape, Qt::Key_Return);
-      } else if (key == QLatin1Char('\b')) {
-        QTest::keyClick(&tape, Qt::Key_Backspace);
-      } else {
-        QTest::keyClick(&tape, key.toLatin1());
+      switch (key.toLatin1()) {
+        case '\r':
+          QTest::keyClick(&tape, Qt::Key_Return);
+          break;
+        case '\b':
+          QTest::keyClick(&tape, Qt::Key_Backspace);
+          break;
+        case 'L':
+          window.BitBtn2Click();
+          break;
+        case 'C':
+          window.BitBtn3Click();
+          break;
+        case 'Z':
+          QTest::keyClick(&tape, Qt::Key_Z, Qt::ControlModifier);
+          break;
+        case 'W':
+          TypeLongLine(tape);
+          break;
+        case 'F': {
+          QFont font = window.ShownTapeFont();
+          font.setPointSize(font.pointSize() + 5);
+          window.SetTapeFont(font, window.ShownTapeColor());
+          break;
+        }
+        default:
+          QTest::keyClick(&tape, key.toLatin1());
+          break;
       }
       Settle();
-      Compare(window, QStringLiteral("key %1 (%2), typed %3").arg(k).arg(key).arg(scrolled));
+      Compare(window, QStringLiteral("step %1 (%2), %3").arg(k).arg(key).arg(scrolled));
     }
     QVERIFY(f.dialogs.shown().empty());
   }
@@ -203,6 +236,21 @@ class TapeRepaintTest : public QObject {
   static void Settle() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+  }
+
+  // Digits until the line is long enough to fold and has just wrapped onto a row of its own.
+  static void TypeLongLine(TapeEdit& tape) {
+    const auto rows = [&tape] {
+      return tape.document()->documentLayout()->documentSize().height();
+    };
+    qreal before = rows();
+    for (int typed = 1; typed < 10 * kFoldLength; ++typed) {
+      QTest::keyClick(&tape, static_cast<char>('1' + typed % 9));
+      const qreal now = rows();
+      if (typed > kFoldLength && now > before) return;
+      before = now;
+    }
+    QFAIL("the line never wrapped");
   }
 
   static void Compare(QWidget& window, const QString& when) {

@@ -2,7 +2,6 @@
 #include "windows/widgets/tape_document_layout.h"
 
 #include <QSignalBlocker>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
@@ -17,12 +16,35 @@ constexpr qreal kFar = 1e9;
 }  // namespace
 
 TapeDocumentLayout::TapeDocumentLayout(QTextDocument* document,
-                                       std::function<qreal(const QTextBlock&)> topOf)
+                                       std::function<qreal(const QTextBlock&)> topOf,
+                                       std::function<Shown()> shown)
     : QPlainTextDocumentLayout(document),
       topOf_(std::move(topOf)),
+      shown_(std::move(shown)),
       blockCount_(document->blockCount()) {}
 
+std::optional<qreal> TapeDocumentLayout::EndIn(const Shown& shown) const {
+  // The blocks from the first shown down, as the view stacks them when it paints: at most a view's
+  // height of them. The last block's rectangle holds the document's bottom margin.
+  qreal y = shown.top;
+  for (QTextBlock block = shown.first; block.isValid(); block = block.next()) {
+    y += blockBoundingRect(block).height();
+    if (y > shown.bottom) return std::nullopt;
+  }
+  return y;
+}
+
+void TapeDocumentLayout::NoteEnd() {
+  endBefore_.reset();
+  if (!shown_) return;
+  const Shown shown = shown_();
+  if (!shown.first.isValid()) return;
+  endBefore_ = EndBefore{shown.first.blockNumber(), shown.top, shown.bottom, EndIn(shown)};
+}
+
 void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
+  // A note serves the one change it announced.
+  const std::optional<EndBefore> before = std::exchange(endBefore_, std::nullopt);
   QTextDocument* doc = document();
   const QSizeF sizeBefore = documentSize();
   const QTextBlock first = doc->findBlock(from);
@@ -47,9 +69,24 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
     emit updateBlock(first);
     return;
   }
-  // A line above the view's first one moves every line shown: the top is then above the view.
-  const qreal top = topOf_ && first.isValid() ? topOf_(first) : -kFar;
-  emit update(QRectF(0, top, kFar, 2 * kFar));
+  // A line above the view's first one moves every line shown: the top is then above the view. So
+  // it is for the document's first line, whose top margin lies above its own top, and when lines
+  // above the first one shown before the edit went: the view's first line is then another.
+  const bool fromTheTop = !topOf_ || !first.isValid() || first == doc->firstBlock() ||
+                          (before && first.blockNumber() < before->firstShown);
+  const qreal top = fromTheTop ? -kFar : topOf_(first);
+  // Under both the old and the new end the view shows its background alone. The ends are known
+  // only while the view stands where it stood before the edit, from a line that did not move.
+  qreal bottom = kFar;
+  if (before && before->end && shown_ && first.isValid()) {
+    const Shown now = shown_();
+    if (now.first.isValid() && now.first.blockNumber() == before->firstShown &&
+        now.top == before->top && now.bottom == before->bottom &&
+        first.blockNumber() >= before->firstShown) {
+      if (const std::optional<qreal> end = EndIn(now)) bottom = std::max(*before->end, *end);
+    }
+  }
+  emit update(QRectF(0, top, kFar, std::max<qreal>(0, bottom - top)));
 }
 
 }  // namespace tarvenock

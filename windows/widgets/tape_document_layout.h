@@ -6,26 +6,60 @@
 // every new line count even when the view's size is unchanged; on the tape that is nearly every
 // Enter and operator. This one repaints from the first changed line down (the lines above it
 // cannot move), a line alone when it keeps its height, and announces the size only when it changes.
+//
+// Below the document's end the view shows only its background. When the view said where the end
+// stood just before the edit (NoteEnd), the repaint stops at the lower of the old and the new end
+// instead of the view's bottom: on a tape shorter than its view, Enter repaints a few rows instead
+// of the whole empty area under the text. Whatever is not certain (an edit not announced, the
+// view's first line or offset moved, the end out of the view) repaints down to the bottom.
 
 #include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <functional>
+#include <optional>
 
 namespace tarvenock {
 
 class TapeDocumentLayout : public QPlainTextDocumentLayout {
   Q_OBJECT
  public:
-  // topOf: where a block's top lies in the coordinates of the layout's update requests (a plain
-  // text view's own: they start at its first visible block). Without it, every change repaints
-  // the whole view as Qt's layout does.
+  // Where the view stands, in the coordinates of the layout's update requests (a plain text
+  // view's own: they start at its first visible block).
+  struct Shown {
+    QTextBlock first;  // the first block shown
+    qreal top = 0;     // that block's top
+    qreal bottom = 0;  // the view's bottom edge
+  };
+
+  // topOf: where a block's top lies in those coordinates; shown: where the view stands. Without
+  // them, every change repaints the whole view as Qt's layout does.
   explicit TapeDocumentLayout(QTextDocument* document,
-                              std::function<qreal(const QTextBlock&)> topOf = {});
+                              std::function<qreal(const QTextBlock&)> topOf = {},
+                              std::function<Shown()> shown = {});
 
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
+  // Called by the view just before it edits the document: where the document ends in the view as
+  // it stands, for the next change to repaint no further down than needed. ForgetEnd once the edit
+  // is over, so that a later change nobody announced repaints down to the bottom.
+  void NoteEnd();
+  void ForgetEnd() { endBefore_.reset(); }
+
  private:
+  // Where the document ends in the view's coordinates, or nothing when it lies below the view.
+  std::optional<qreal> EndIn(const Shown& shown) const;
+
   std::function<qreal(const QTextBlock&)> topOf_;
+  std::function<Shown()> shown_;
   int blockCount_;
+  // What NoteEnd saw: the view's place and the end in it (nothing: below the view).
+  struct EndBefore {
+    int firstShown;
+    qreal top;
+    qreal bottom;
+    std::optional<qreal> end;
+  };
+  std::optional<EndBefore> endBefore_;
 };
 
 }  // namespace tarvenock

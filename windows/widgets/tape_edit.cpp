@@ -31,6 +31,23 @@ constexpr int kUnfolded = -1;
 
 bool Folded(const QTextBlock& block) { return block.isValid() && block.userState() == kFolded; }
 
+TapeDocumentLayout* LayoutOf(const QTextDocument* doc) {
+  return qobject_cast<TapeDocumentLayout*>(doc->documentLayout());
+}
+
+// Opens and closes an edit block of the tape's own, telling the layout where the document ends
+// before the edit, so that the repaint after it reaches no lower than the old or the new end.
+void OpenEdit(QTextCursor& cursor) {
+  if (TapeDocumentLayout* layout = LayoutOf(cursor.document())) layout->NoteEnd();
+  cursor.beginEditBlock();
+}
+
+void CloseEdit(QTextCursor& cursor) {
+  const QTextDocument* doc = cursor.document();
+  cursor.endEditBlock();
+  if (TapeDocumentLayout* layout = LayoutOf(doc)) layout->ForgetEnd();
+}
+
 }  // namespace
 
 TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
@@ -39,7 +56,12 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   // Before the views' own listeners, which ask where the lines are.
   connect(doc, &QTextDocument::contentsChange, this, &TapeEdit::NoteFolds);
   auto* layout = new TapeDocumentLayout(
-      doc, [this](const QTextBlock& block) { return blockBoundingGeometry(block).top(); });
+      doc, [this](const QTextBlock& block) { return blockBoundingGeometry(block).top(); },
+      [this] {
+        const QTextBlock first = firstVisibleBlock();
+        return TapeDocumentLayout::Shown{first, blockBoundingGeometry(first).top(),
+                                         viewport()->height() - contentOffset().y()};
+      });
   layout->setPaintDevice(viewport());
   doc->setDocumentLayout(layout);
   doc->setDefaultFont(font());
@@ -139,7 +161,7 @@ void TapeEdit::BeginEdit() {
   ++edits_;
   if (editOpen_) return;
   editBlock_ = QTextCursor(document());
-  editBlock_.beginEditBlock();
+  OpenEdit(editBlock_);
   editOpen_ = true;
 }
 
@@ -151,7 +173,7 @@ void TapeEdit::PlaceCaret(const QTextCursor& cursor) {
   QTextCursor placed = cursor;  // moved along with the folds
   if (editOpen_) {
     editOpen_ = false;
-    editBlock_.endEditBlock();
+    CloseEdit(editBlock_);
     editBlock_ = QTextCursor();
   }
   RunRefolds();
@@ -169,7 +191,7 @@ void TapeEdit::SettleKeyEdit() {
 void TapeEdit::CloseKeyEdit() {
   if (editOpen_) {
     editOpen_ = false;
-    editBlock_.endEditBlock();  // lays out and signals the change, once
+    CloseEdit(editBlock_);  // lays out and signals the change, once
     editBlock_ = QTextCursor();
   }
   RunRefolds();
@@ -574,13 +596,13 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
     for (QTextBlock b = block; b != last; b = b.next())
       folds.push_back(b.position() + b.length() - 1);
     QTextCursor cursor(doc);
-    cursor.beginEditBlock();
+    OpenEdit(cursor);
     for (auto fold = folds.rbegin(); fold != folds.rend(); ++fold) {
       cursor.setPosition(*fold);
       cursor.deleteChar();
     }
     cursor.block().setUserState(kUnfolded);
-    cursor.endEditBlock();
+    CloseEdit(cursor);
     block = cursor.block();
   }
   if (block.length() > kFoldLength) {
@@ -602,14 +624,14 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
       const int start = block.position();
       const int state = block.userState();
       QTextCursor cursor(doc);
-      cursor.beginEditBlock();
+      OpenEdit(cursor);
       for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
         cursor.setPosition(start + *cut);
         cursor.insertBlock();
         cursor.block().setUserState(cut == cuts.rbegin() ? state : kFolded);
         cursor.block().previous().setUserState(kFolded);
       }
-      cursor.endEditBlock();
+      CloseEdit(cursor);
       // The new pieces are laid out now, so that the document counts their rows.
       QTextBlock piece = doc->findBlock(start);
       for (std::size_t k = 0; k <= cuts.size() && piece.isValid(); ++k, piece = piece.next()) {
