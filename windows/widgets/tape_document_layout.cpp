@@ -39,12 +39,22 @@ void TapeDocumentLayout::NoteEnd() {
   if (!shown_) return;
   const Shown shown = shown_();
   if (!shown.first.isValid()) return;
-  endBefore_ = EndBefore{shown.first.blockNumber(), shown.top, shown.bottom, EndIn(shown)};
+  const int firstShown = shown.first.blockNumber();
+  // Most keys change one line and keep its height: the end found before the last of them stands.
+  const bool stands = seen_ && seen_->changes == changes_ && seen_->firstShown == firstShown &&
+                      seen_->top == shown.top && seen_->bottom == shown.bottom &&
+                      seen_->width == shown.width;
+  if (!stands) {
+    seen_ = EndSeen{changes_, firstShown, shown.top, shown.bottom, shown.width, EndIn(shown)};
+  }
+  endBefore_ = EndBefore{firstShown, shown.top, shown.bottom, shown.width, seen_->end};
 }
 
 void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
   // A note serves the one change it announced.
   const std::optional<EndBefore> before = std::exchange(endBefore_, std::nullopt);
+  const bool seenStands = seen_ && seen_->changes == changes_;
+  ++changes_;
   QTextDocument* doc = document();
   const QSizeF sizeBefore = documentSize();
   const QTextBlock first = doc->findBlock(from);
@@ -66,6 +76,8 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
   if (sizeAfter != sizeBefore) emit documentSizeChanged(sizeAfter);
 
   if (oneBlock && first.isValid() && blockBoundingRect(first).height() == heightBefore) {
+    // No line moved: the end found before the change stands after it.
+    if (seenStands) seen_->changes = changes_;
     emit updateBlock(first);
     return;
   }
@@ -81,7 +93,7 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
   if (before && before->end && shown_ && first.isValid()) {
     const Shown now = shown_();
     if (now.first.isValid() && now.first.blockNumber() == before->firstShown &&
-        now.top == before->top && now.bottom == before->bottom &&
+        now.top == before->top && now.bottom == before->bottom && now.width == before->width &&
         first.blockNumber() >= before->firstShown) {
       if (const std::optional<qreal> end = EndIn(now)) bottom = std::max(*before->end, *end);
     }

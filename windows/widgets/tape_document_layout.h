@@ -29,6 +29,7 @@ class TapeDocumentLayout : public QPlainTextDocumentLayout {
     QTextBlock first;  // the first block shown
     qreal top = 0;     // that block's top
     qreal bottom = 0;  // the view's bottom edge
+    int width = 0;     // the view's width, which the rows wrap at
   };
 
   // topOf: where a block's top lies in those coordinates; shown: where the view stands. Without
@@ -57,9 +58,22 @@ class TapeDocumentLayout : public QPlainTextDocumentLayout {
     int firstShown;
     qreal top;
     qreal bottom;
+    int width;
     std::optional<qreal> end;
   };
   std::optional<EndBefore> endBefore_;
+  // The end as the last walk down the view found it, kept while no change moved a line (counted
+  // by changes_), the view stands where it stood and the rows keep their width.
+  struct EndSeen {
+    int changes;
+    int firstShown;
+    qreal top;
+    qreal bottom;
+    int width;
+    std::optional<qreal> end;
+  };
+  std::optional<EndSeen> seen_;
+  int changes_ = 0;
 };
 
 }  // namespace tarvenock

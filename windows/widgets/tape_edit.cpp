@@ -60,7 +60,8 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
       [this] {
         const QTextBlock first = firstVisibleBlock();
         return TapeDocumentLayout::Shown{first, blockBoundingGeometry(first).top(),
-                                         viewport()->height() - contentOffset().y()};
+                                         viewport()->height() - contentOffset().y(),
+                                         viewport()->width()};
       });
   layout->setPaintDevice(viewport());
   doc->setDocumentLayout(layout);
