@@ -41,19 +41,17 @@ void TapeDocumentLayout::NoteEnd() {
   if (!shown.first.isValid()) return;
   const int firstShown = shown.first.blockNumber();
   // Most keys change one line and keep its height: the end found before the last of them stands.
-  const bool stands = seen_ && seen_->changes == changes_ && seen_->firstShown == firstShown &&
-                      seen_->top == shown.top && seen_->bottom == shown.bottom &&
-                      seen_->width == shown.width;
-  if (!stands) {
-    seen_ = EndSeen{changes_, firstShown, shown.top, shown.bottom, shown.width, EndIn(shown)};
+  if (!seen_ || seenAt_ != changes_ || !seen_->StandsAt(shown)) {
+    seen_ = EndInView{firstShown, shown.top, shown.bottom, shown.width, EndIn(shown)};
+    seenAt_ = changes_;
   }
-  endBefore_ = EndBefore{firstShown, shown.top, shown.bottom, shown.width, seen_->end};
+  endBefore_ = seen_;
 }
 
 void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
   // A note serves the one change it announced.
-  const std::optional<EndBefore> before = std::exchange(endBefore_, std::nullopt);
-  const bool seenStands = seen_ && seen_->changes == changes_;
+  const std::optional<EndInView> before = std::exchange(endBefore_, std::nullopt);
+  const bool seenStands = seen_ && seenAt_ == changes_;
   ++changes_;
   QTextDocument* doc = document();
   const QSizeF sizeBefore = documentSize();
@@ -77,7 +75,7 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
 
   if (oneBlock && first.isValid() && blockBoundingRect(first).height() == heightBefore) {
     // No line moved: the end found before the change stands after it.
-    if (seenStands) seen_->changes = changes_;
+    if (seenStands) seenAt_ = changes_;
     emit updateBlock(first);
     return;
   }
@@ -92,9 +90,7 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
   qreal bottom = kFar;
   if (before && before->end && shown_ && first.isValid()) {
     const Shown now = shown_();
-    if (now.first.isValid() && now.first.blockNumber() == before->firstShown &&
-        now.top == before->top && now.bottom == before->bottom && now.width == before->width &&
-        first.blockNumber() >= before->firstShown) {
+    if (before->StandsAt(now) && first.blockNumber() >= before->firstShown) {
       if (const std::optional<qreal> end = EndIn(now)) bottom = std::max(*before->end, *end);
     }
   }

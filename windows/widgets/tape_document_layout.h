@@ -53,26 +53,25 @@ class TapeDocumentLayout : public QPlainTextDocumentLayout {
   std::function<qreal(const QTextBlock&)> topOf_;
   std::function<Shown()> shown_;
   int blockCount_;
-  // What NoteEnd saw: the view's place and the end in it (nothing: below the view).
-  struct EndBefore {
+  // Where the view stood and where the document ended in it (nothing: below the view).
+  struct EndInView {
     int firstShown;
     qreal top;
     qreal bottom;
     int width;
     std::optional<qreal> end;
+    bool StandsAt(const Shown& shown) const {
+      return shown.first.isValid() && shown.first.blockNumber() == firstShown && shown.top == top &&
+             shown.bottom == bottom && shown.width == width;
+    }
   };
-  std::optional<EndBefore> endBefore_;
+  // What NoteEnd saw, for the one change it announces.
+  std::optional<EndInView> endBefore_;
   // The end as the last walk down the view found it, kept while no change moved a line (counted
-  // by changes_), the view stands where it stood and the rows keep their width.
-  struct EndSeen {
-    int changes;
-    int firstShown;
-    qreal top;
-    qreal bottom;
-    int width;
-    std::optional<qreal> end;
-  };
-  std::optional<EndSeen> seen_;
+  // by changes_: seenAt_ is the count it holds for), the view stands where it stood and the rows
+  // keep their width.
+  std::optional<EndInView> seen_;
+  int seenAt_ = 0;
   int changes_ = 0;
 };
 
