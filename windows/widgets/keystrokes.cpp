@@ -69,6 +69,16 @@ EditShortcut EditShortcutOf(const QKeyEvent& event) {
       {QKeySequence::Undo, EditShortcut::Undo},
       {QKeySequence::Redo, EditShortcut::Redo},
   };
+  // Every binding of these commands holds Ctrl, Alt or Meta, or a key that types no character
+  // (Insert, Delete, Backspace, a function key, a Copy or Paste key): a character typed with at
+  // most Shift is none of them. Asking the platform's binding tables costs more than the key's
+  // own edit, so a digit or an operator skips them.
+  constexpr Qt::KeyboardModifiers kCommandModifiers =
+      Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if ((event.modifiers() & kCommandModifiers) == Qt::NoModifier && event.key() >= Qt::Key_Space &&
+      event.key() < Qt::Key_Escape) {
+    return EditShortcut::None;
+  }
   for (const auto& entry : kShortcuts) {
     if (event.matches(entry.key)) return entry.shortcut;
   }
