@@ -58,6 +58,7 @@
 #include "hours/decimal_separator.h"
 #include "settings/kept_tape_place.h"
 #include "windows/main/main_window.h"
+#include "windows/platform/x11_atom.h"
 #include "windows/widgets/tape_edit.h"
 
 namespace {
@@ -65,10 +66,8 @@ namespace {
 // Waits until the X server has handled every request sent so far (one round trip), so that a timed
 // key starts against an idle server; returns at once on another platform.
 void WaitForXServer() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = tarvenock::X11Connection();
+  if (connection == nullptr) return;
   free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 

@@ -4,11 +4,11 @@
 #include <xcb/xcb.h>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
+
+#include "windows/platform/x11_atom.h"
 
 namespace tarvenock {
 namespace {
@@ -24,11 +24,6 @@ constexpr std::uint32_t kDecorBorder = 1U << 1;
 constexpr std::uint32_t kDecorTitle = 1U << 3;
 constexpr std::uint32_t kDecorMenu = 1U << 4;
 constexpr std::uint32_t kDecorMinimise = 1U << 5;
-
-xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 void WriteHints(xcb_connection_t* connection, xcb_atom_t hintsAtom, QWidget& window,
                 FrameButtons buttons) {
@@ -52,22 +47,14 @@ void WriteHints(xcb_connection_t* connection, xcb_atom_t hintsAtom, QWidget& win
 class FixedFrameFilter : public QObject {
  public:
   FixedFrameFilter(QWidget& window, FrameButtons buttons, xcb_connection_t* connection)
-      : QObject(&window), buttons_(buttons), connection_(connection) {
-    static constexpr char kName[] = "_MOTIF_WM_HINTS";
-    atomAsked_ = xcb_intern_atom(connection_, 0, sizeof(kName) - 1, kName);
-    asked_ = true;
-    xcb_flush(connection_);
-  }
-  // A window never shown leaves the answer unread; the connection ends with the application.
-  ~FixedFrameFilter() override {
-    if (asked_ && qGuiApp != nullptr) xcb_discard_reply(connection_, atomAsked_.sequence);
-  }
-  FixedFrameFilter(const FixedFrameFilter&) = delete;
-  FixedFrameFilter& operator=(const FixedFrameFilter&) = delete;
+      : QObject(&window),
+        buttons_(buttons),
+        connection_(connection),
+        hintsAtom_(connection, "_MOTIF_WM_HINTS", false) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched == parent()) {
-      const xcb_atom_t atom = HintsAtom();
+      const xcb_atom_t atom = hintsAtom_.Get();
       if (atom != XCB_ATOM_NONE) {
         WriteHints(connection_, atom, *static_cast<QWidget*>(watched), buttons_);
       }
@@ -76,29 +63,14 @@ class FixedFrameFilter : public QObject {
   }
 
  private:
-  xcb_atom_t HintsAtom() {
-    if (asked_) {
-      asked_ = false;
-      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, atomAsked_, nullptr);
-      if (reply != nullptr) {
-        hintsAtom_ = reply->atom;
-        free(reply);
-      }
-    }
-    return hintsAtom_;
-  }
-
   FrameButtons buttons_;
   xcb_connection_t* connection_;
-  xcb_intern_atom_cookie_t atomAsked_{};
-  bool asked_ = false;
-  xcb_atom_t hintsAtom_ = XCB_ATOM_NONE;
+  AskedAtom hintsAtom_;
 };
 
 }  // namespace
 
 void KeepFrameFixed(QWidget& window, FrameButtons buttons) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return;
   window.installEventFilter(new FixedFrameFilter(window, buttons, connection));

@@ -3,20 +3,11 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <string_view>
 
 namespace tarvenock {
 namespace {
-
-constexpr std::string_view kName = "_XKB_RULES_NAMES";
-
-xcb_connection_t* X11Connection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The first screen's root window: the server sets the property there, and so does setxkbmap on
 // every display with one screen.
@@ -26,19 +17,8 @@ std::optional<xcb_window_t> FirstRoot(xcb_connection_t* connection) {
   return screens.data->root;
 }
 
-xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection) {
-  // only_if_exists: a server that never set the property has no such atom either.
-  return xcb_intern_atom(connection, 1, kName.size(), kName.data());
-}
-
 std::optional<XkbRulesNames> ReadProperty(xcb_connection_t* connection, xcb_window_t root,
-                                          xcb_intern_atom_cookie_t atomAsked) {
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, atomAsked, nullptr);
-  if (atom == nullptr) return std::nullopt;
-  const xcb_atom_t name = atom->atom;
-  free(atom);
-  if (name == XCB_ATOM_NONE) return std::nullopt;
-
+                                          xcb_atom_t name) {
   // A few hundred bytes at most; 1024 32-bit units is far beyond any real value.
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection, xcb_get_property(connection, 0, root, name, XCB_ATOM_STRING, 0, 1024), nullptr);
@@ -62,24 +42,15 @@ X11KeyboardNamesRead::X11KeyboardNamesRead() {
   if (!root) return;
   connection_ = connection;
   root_ = *root;
-  atomAsked_ = AskAtom(connection).sequence;
-  asked_ = true;
-  // Sent now: the answer travels while the caller goes on.
-  xcb_flush(connection);
-}
-
-X11KeyboardNamesRead::~X11KeyboardNamesRead() {
-  if (asked_) xcb_discard_reply(static_cast<xcb_connection_t*>(connection_), atomAsked_);
+  // Only if it exists: a server that never set the property has no such atom either.
+  atom_.emplace(connection, "_XKB_RULES_NAMES", true);
 }
 
 std::optional<XkbRulesNames> X11KeyboardNamesRead::Names() {
-  if (!done_) {
-    done_ = true;
-    if (asked_) {
-      asked_ = false;
-      names_ = ReadProperty(static_cast<xcb_connection_t*>(connection_), root_,
-                            xcb_intern_atom_cookie_t{atomAsked_});
-    }
+  if (atom_) {
+    const xcb_atom_t name = atom_->Get();
+    atom_.reset();
+    if (name != XCB_ATOM_NONE) names_ = ReadProperty(connection_, root_, name);
   }
   return names_;
 }

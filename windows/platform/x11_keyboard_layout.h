@@ -5,10 +5,10 @@
 // server and by setxkbmap), read through Qt's xcb connection. Read once at start, after the
 // application exists; settings/keyboard_layout.h says what the names mean.
 
-#include <cstdint>
 #include <optional>
 
 #include "settings/keyboard_layout.h"
+#include "windows/platform/x11_atom.h"
 
 namespace tarvenock {
 
@@ -18,7 +18,6 @@ namespace tarvenock {
 class X11KeyboardNamesRead {
  public:
   X11KeyboardNamesRead();
-  ~X11KeyboardNamesRead();
   X11KeyboardNamesRead(const X11KeyboardNamesRead&) = delete;
   X11KeyboardNamesRead& operator=(const X11KeyboardNamesRead&) = delete;
 
@@ -28,11 +27,9 @@ class X11KeyboardNamesRead {
   std::optional<XkbRulesNames> Names();
 
  private:
-  void* connection_ = nullptr;  // xcb_connection_t*, nullptr off xcb
-  std::uint32_t root_ = 0;
-  unsigned int atomAsked_ = 0;  // the atom's request, while unanswered
-  bool asked_ = false;
-  bool done_ = false;
+  xcb_connection_t* connection_ = nullptr;  // nullptr off xcb
+  xcb_window_t root_ = 0;
+  std::optional<AskedAtom> atom_;  // the property's atom, while unanswered
   std::optional<XkbRulesNames> names_;
 };
 
