@@ -82,12 +82,8 @@ class TapeAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     // Brings the start into view without moving the caret.
     const QTextBlock block = Tape()->document()->findBlock(Position(start));
     if (!block.isValid()) return;
-    QScrollBar* bar = Tape()->verticalScrollBar();
-    int line = 0;
-    for (QTextBlock b = Tape()->document()->firstBlock(); b.isValid() && b != block; b = b.next()) {
-      line += b.isVisible() ? b.lineCount() : 0;
-    }
-    bar->setValue(line);
+    // The view's scroll bar counts rows, as the document's own row numbers do.
+    Tape()->verticalScrollBar()->setValue(block.firstLineNumber());
   }
   QString attributes(int offset, int* start, int* end) const override {
     *start = offset;
