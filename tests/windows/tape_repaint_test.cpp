@@ -259,7 +259,12 @@ class TapeRepaintTest : public QObject {
     const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString difference = Differences(shown, fresh);
     if (difference.isEmpty()) return;
-    const QString stem = QDir::temp().filePath(QStringLiteral("tape_repaint_"));
+    // Named after the platform and the process, so that the offscreen and the X runs, which CTest
+    // may run side by side, keep their pictures apart.
+    const QString stem =
+        QDir::temp().filePath(QStringLiteral("tape_repaint_%1_%2_")
+                                  .arg(QGuiApplication::platformName(),
+                                       QString::number(QCoreApplication::applicationPid())));
     shown.save(stem + QStringLiteral("shown.png"));
     fresh.save(stem + QStringLiteral("fresh.png"));
     QFAIL(qPrintable(
