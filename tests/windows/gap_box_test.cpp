@@ -114,6 +114,21 @@ class GapBoxTest : public QObject {
     QCOMPARE(box->currentText(), QString("12345"));
   }
 
+  // The box is editable without a completer: a typed beginning of an entry stays as typed.
+  void typingCompletesNoEntry() {
+    f->WriteIni("[Reference]\n0=35h00\n1=39h00\n");
+    f->Open();
+    BaseTimeCombo* box = f->BaseTimeBox();
+    QVERIFY(box->isEditable());
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, "35");
+    QCOMPARE(box->currentText(), QString("35"));
+    QCOMPARE(box->lineEdit()->selectedText(), QString());
+    QCOMPARE(box->count(), 2);
+    QVERIFY(f->dialogs.shown().empty());
+  }
+
   void keyDownsOtherThanDeleteDoNothing() {
     f->WriteIni("[Reference]\n0=35h00\n1=39h00\n");
     f->Open();

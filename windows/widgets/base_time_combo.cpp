@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/widgets/base_time_combo.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -26,8 +27,12 @@ class TypingLimit : public QValidator {
 }  // namespace
 
 BaseTimeCombo::BaseTimeCombo(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+  // Giving the box its line edit makes it editable: setEditable(true) would first build a line
+  // edit and a completer of its own, for this one to replace at once. A line edit that comes
+  // without a completer gets one made on the box's model, which setCompleter(nullptr) below
+  // deletes again; a bare completer of its own is cheaper to make and goes the same way.
   auto* field = new FilteredField(this);
+  field->setCompleter(new QCompleter(field));
   setLineEdit(field);
   connect(field, &FilteredField::textArrived, this, &BaseTimeCombo::textArrived);
   setInsertPolicy(QComboBox::NoInsert);
