@@ -304,7 +304,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->Control("Signe")->font().pixelSize(), 32);
     QVERIFY(f->Control("Signe")->font().bold());
     QCOMPARE(f->PaletteColor("Signe", QPalette::WindowText), QColor(255, 255, 0));
-    QCOMPARE(f->Control("Ecart")->font().pixelSize(), 13);
+    // The gap display, empty at start, takes its font right after the first paint.
+    QTRY_COMPARE(f->Control("Ecart")->font().pixelSize(), 13);
     QVERIFY(f->Control("Ecart")->font().bold());
     QVERIFY(f->Control("Label12")->font().bold());
     QCOMPARE(f->Tape()->document()->defaultTextOption().alignment(), Qt::AlignRight);

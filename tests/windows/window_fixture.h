@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,7 @@ class WindowFixture {
     Settings settings(Ini());
     settings.SetVirtualPadDefault(virtualPadDefault);
     window = std::make_unique<TCalculette>(dialogs, settings, dir.path().string() + "/");
+    if (beforeShow) beforeShow(*window);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     window->activateWindow();
@@ -86,6 +88,8 @@ class WindowFixture {
   TempDir dir;
   // The keyboard's numpad default as the program would find it (on: a French keyboard).
   bool virtualPadDefault = true;
+  // What Open does to the new window before showing it, as the program's start does (a kept tape).
+  std::function<void(TCalculette&)> beforeShow;
   RecordingDialogs dialogs;
   std::unique_ptr<TCalculette> window;
 

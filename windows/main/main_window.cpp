@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "settings/layout.h"
 #include "windows/adapters/guarded.h"
@@ -266,7 +267,12 @@ void TCalculette::BuildGapBox(QWidget* central) {
   ecart_->setFrame(false);
   ecart_->setFocusPolicy(Qt::NoFocus);
   ecart_->setContextMenuPolicy(Qt::NoContextMenu);
-  ecart_->setFont(ArialFont(13, true));
+  // The gap's font would be the last font the start loads, for a display that stays empty until
+  // the first result: the display takes it once the window has been painted, or with its first
+  // text if that comes sooner (a kept tape's gap).
+  connect(ecart_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!text.isEmpty()) GiveGapItsFont();
+  });
   Paint(ecart_, QPalette::Base, ColorFromPlatform(kColorBlack));
   SetGapColor(kColorBlack);
   SetGapText("");
@@ -354,6 +360,18 @@ void TCalculette::BuildMenus() {
   popupMenu1_->addActions({saveTape1_, copyTape1_, printTape1_});
   popupMenu1_->addSeparator()->setObjectName(QStringLiteral("NTape2"));
   popupMenu1_->addAction(quitter1_);
+}
+
+void TCalculette::GiveGapItsFont() {
+  if (!ecart_->testAttribute(Qt::WA_SetFont)) ecart_->setFont(ArialFont(13, true));
+}
+
+void TCalculette::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  // Once this first paint has gone to the screen.
+  QTimer::singleShot(0, this, [this] { GiveGapItsFont(); });
 }
 
 void TCalculette::contextMenuEvent(QContextMenuEvent* event) {

@@ -147,6 +147,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The first paint is followed by what the start put off until the window shows.
+  void paintEvent(QPaintEvent* event) override;
   // Coming back to the window shows the markers that a tool window may have set meanwhile.
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,6 +160,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void BuildGapBox(QWidget* central);
   void FormCreate();
   void RestoreTapeFont();
+  // The gap display's own font, given once.
+  void GiveGapItsFont();
 
   // The key preview: every character typed in a control of the window passes the engine's key
   // preview (TapeEngine::PreviewKey, or TypeOnTape on the tape), then
@@ -246,6 +250,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QAction* redoTape1_ = nullptr;
 
   std::uint32_t gapColor_ = kColorBlack;
+  bool painted_ = false;  // the window has had its first paint
   QPointer<HelpViewer> helpViewer_;
   // What the engine and the key path show their messages with: the window's dialogs, after the
   // tape's open edit is settled, and with the paste's message rule.
