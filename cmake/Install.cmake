@@ -1,15 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two layouts of the same files.
 #
-# Installed (cmake --install, the .deb): the programs in bin/, the help files in
+# Installed (cmake --install, the .deb): the programs in bin/, the printing module in the
+# project's library folder (lib/<multiarch>/tarvenock/ under /usr), the help files in
 # share/tarvenock/, the desktop entry, the AppStream metadata, the icons, the manual pages and the
 # copyright in their usual places under share/. The programs then keep their settings in the
 # user's configuration folder (settings/settings_file.h).
 #
-# Portable (component "portable", installed only when asked for: the .tar.gz): the programs and
-# the help files side by side in one folder, with the licence. The help file beside the programs
-# is what makes them keep their settings in that folder.
-include(GNUInstallDirs)
+# Portable (component "portable", installed only when asked for: the .tar.gz): the programs, the
+# printing module and the help files side by side in one folder, with the licence. The help file
+# beside the programs is what makes them keep their settings in that folder.
 
 set(TARVENOCK_APP_ID org.tarvenock.Tarvenock)
 set(TARVENOCK_HELP_FILES ${PROJECT_SOURCE_DIR}/windows/help/Quorvane.hlp
@@ -36,8 +36,8 @@ add_custom_target(tarvenock_compressed_docs ALL DEPENDS ${compressed})
 
 # A stripped install (cmake --install --strip, CPack) also drops the sections nothing reads at run
 # time, as Debian's dh_strip does: the compilers' .comment and the .note section.
-function(tarvenock_strip_sections destination component)
-  foreach(program ${programs})
+function(tarvenock_strip_sections destination component targets)
+  foreach(program ${targets})
     install(CODE "
       if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
@@ -54,7 +54,12 @@ endif()
 
 # ---- Installed --------------------------------------------------------------------------------
 install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT installed)
-tarvenock_strip_sections(${CMAKE_INSTALL_BINDIR} installed)
+tarvenock_strip_sections(${CMAKE_INSTALL_BINDIR} installed "${programs}")
+if(TARVENOCK_GUI)
+  install(TARGETS tarvenock_printing_module LIBRARY DESTINATION ${TARVENOCK_MODULE_DIR}
+          COMPONENT installed)
+  tarvenock_strip_sections(${TARVENOCK_MODULE_DIR} installed tarvenock_printing_module)
+endif()
 install(FILES ${TARVENOCK_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvenock
         COMPONENT installed)
 install(FILES ${packaging}/${TARVENOCK_APP_ID}.desktop
@@ -87,6 +92,11 @@ install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR
 
 # ---- Portable ---------------------------------------------------------------------------------
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
-tarvenock_strip_sections(. portable EXCLUDE_FROM_ALL)
+tarvenock_strip_sections(. portable "${programs}" EXCLUDE_FROM_ALL)
+if(TARVENOCK_GUI)
+  install(TARGETS tarvenock_printing_module LIBRARY DESTINATION . COMPONENT portable
+          EXCLUDE_FROM_ALL)
+  tarvenock_strip_sections(. portable tarvenock_printing_module EXCLUDE_FROM_ALL)
+endif()
 install(FILES ${TARVENOCK_HELP_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .
         COMPONENT portable EXCLUDE_FROM_ALL)

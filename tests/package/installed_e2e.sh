@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program: cmake --install into a temporary prefix, the desktop entry and the
 # AppStream metadata validated, the installed tarvenock-cli run, then the installed tarvenock
-# started by its desktop entry's command with a temporary HOME, twice. The settings must go to
+# started by its desktop entry's command with a temporary HOME, twice, the first time opening its
+# print preview, whose module lies in the installed library folder. The settings must go to
 # $HOME/.config/tarvenock/Quorvane.ini, never beside the installed program, and the second start
 # must find the window where the first one left it.
 #
@@ -34,6 +35,8 @@ done
 # The installed layout carries no help file beside the programs: it would make bin/ a portable
 # folder.
 [[ ! -e "$prefix/bin/Quorvane.hlp" ]] || fail "a help file beside the installed programs"
+module="$(cd "$prefix" && find . -name tarvenock-printing.so)"
+[[ "$module" == ./lib*/tarvenock/tarvenock-printing.so ]] || fail "the printing module installed as '$module'"
 
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "the desktop entry"
 appstream_log="$E2E_OUT/$E2E_TEST-appstream.log"
@@ -57,7 +60,7 @@ E2E_COMMAND="$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app.desktop")"
 export E2E_COMMAND
 ini="$HOME/.config/tarvenock/Quorvane.ini"
 
-e2e_in_display "$here/drive_start_close.sh"
+E2E_PRINT=1 e2e_in_display "$here/drive_start_close.sh"
 [[ -f "$ini" ]] || fail "no settings file at $ini"
 echo "--- $ini"
 cat "$ini"

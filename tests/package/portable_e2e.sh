@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The portable archive: CPack's .tar.gz made from this build, unpacked into a temporary folder,
-# the program started from there and closed by its close box. Its settings file must be beside
+# the program started from there, its print preview opened and closed, and the program closed by
+# its close box. Its settings file must be beside
 # the executable, and none under $HOME.
 #
 # Usage: portable_e2e.sh BUILD_DIR OUTPUT_DIR plain|openbox
@@ -17,14 +18,14 @@ archive="$(ls "$E2E_WORK"/cpack/tarvenock-*-portable.tar.gz)"
 mkdir "$E2E_WORK/unpacked"
 tar -xzf "$archive" -C "$E2E_WORK/unpacked"
 folder="$(ls -d "$E2E_WORK"/unpacked/*/)"
-for file in tarvenock tarvenock-cli Quorvane.hlp VeltHelp.hlp LICENSE; do
+for file in tarvenock tarvenock-cli tarvenock-printing.so Quorvane.hlp VeltHelp.hlp LICENSE; do
   [[ -f "$folder/$file" ]] || fail "not in the archive: $file"
 done
 
 export HOME="$E2E_WORK/home"
 mkdir -p "$HOME"
 export E2E_COMMAND="${folder}tarvenock"
-e2e_in_display "$here/drive_start_close.sh"
+E2E_PRINT=1 e2e_in_display "$here/drive_start_close.sh"
 ini="${folder}Quorvane.ini"
 [[ -f "$ini" ]] || fail "no settings file beside the executable"
 grep -qx '\[Position\]' "$ini" && grep -qx '\[Reference\]' "$ini" || fail "settings: $(cat "$ini")"

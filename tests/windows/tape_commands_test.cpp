@@ -32,7 +32,9 @@
 
 #include "tape/tape_export.h"
 #include "tests/windows/window_fixture.h"
+#include "windows/adapters/qt_tape_outputs.h"
 #include "windows/adapters/tape_outputs.h"
+#include "windows/printing/printer_target.h"
 
 namespace tarvenock::testing {
 namespace {
@@ -46,13 +48,15 @@ class ScriptedOutputs : public TapeOutputs {
     ++asked;
     return next;
   }
-  void PrintPreview(const std::function<void(QPrinter&)>& paint) override {
+  bool PrintPreview(const std::function<void(PrintoutTarget&)>& paint) override {
     ++previews;
-    if (pdfPath.empty()) return;
+    if (pdfPath.empty()) return true;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQString(pdfPath));
-    paint(printer);
+    PrinterTarget target(printer);
+    paint(target);
+    return true;
   }
 
   std::optional<TapeSaveChoice> next;
@@ -322,6 +326,34 @@ class TapeCommandsTest : public QObject {
     QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(seen, 2);
     QVERIFY(f.dialogs.shown().empty());
+  }
+
+  // Without its module in the folders it is looked for in, or with a file of its name that is no
+  // module, printing says so beside the window and changes nothing else.
+  void printingWithoutItsModuleSaysSoAndChangesNothing() {
+    for (const bool damaged : {false, true}) {
+      WindowFixture f;
+      const std::filesystem::path folder = f.dir.path() / "modules";
+      std::filesystem::create_directory(folder);
+      if (damaged) WriteFile((folder / kPrintingModuleFileName).string(), "not a module\n");
+      TCalculette& window = f.Open();
+      QtTapeOutputs outputs(&window, {ToQString(folder.string())});
+      window.UseTapeOutputs(outputs);
+      TypeWeek(f);
+      const QString tape = f.Tape()->toPlainText();
+      const QString status = f.Status();
+      QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
+      const auto& shown = f.dialogs.shown();
+      QCOMPARE(shown.size(), std::size_t{1});
+      QCOMPARE(shown[0].kind, DialogKind::Information);
+      QCOMPARE(shown[0].buttons, DialogButtons::Ok);
+      QCOMPARE(Text(shown[0]), QStringLiteral("Can't print the tape :\r\nthe printing module is "
+                                              "missing\r\nor can't be loaded."));
+      QCOMPARE(AskedPosition(shown[0]), QPoint(window.WindowLeft() + 60, window.WindowTop() + 43));
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
+      QCOMPARE(f.Tape()->toPlainText(), tape);
+      QCOMPARE(f.Status(), status);
+    }
   }
 
   void theMenusHoldTheCommandsInAGroupBeforeExit() {

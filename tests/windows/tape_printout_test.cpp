@@ -14,8 +14,8 @@
 
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"
-#include "windows/adapters/tape_printout.h"
 #include "windows/platform/qt_text.h"
+#include "windows/printing/tape_printout.h"
 
 namespace tarvenock::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <memory>
 
 #include "windows/adapters/dialog_owner.h"
 #include "windows/platform/qt_text.h"
+#include "windows/printing/tape_printing.h"
 
 namespace tarvenock {
 namespace {
@@ -50,15 +50,15 @@ std::optional<TapeSaveChoice> QtTapeOutputs::AskSavePath() {
   return TapeSaveChoice{ToStdString(path), FormatOf(path, dialog.selectedNameFilter())};
 }
 
-void QtTapeOutputs::PrintPreview(const std::function<void(QPrinter&)>& paint) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QCoreApplication::translate("tarvenock::QtTapeOutputs", "Tarvenock tape"));
-  QPrintPreviewDialog preview(&printer, owner_);
-  preview.setObjectName(QStringLiteral("PrintTapePreview"));
-  preview.setWindowTitle(QCoreApplication::translate("tarvenock::QtTapeOutputs", "Print tape"));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&paint](QPrinter* target) { paint(*target); });
-  RunModal(preview);
+bool QtTapeOutputs::PrintPreview(const std::function<void(PrintoutTarget&)>& paint) {
+  TapePrinting* printing = LoadPrintingModule(moduleFolders_);
+  if (printing == nullptr) return false;
+  const std::unique_ptr<QDialog> preview = printing->NewPreview(
+      owner_, QCoreApplication::translate("tarvenock::QtTapeOutputs", "Tarvenock tape"), paint);
+  preview->setObjectName(QStringLiteral("PrintTapePreview"));
+  preview->setWindowTitle(QCoreApplication::translate("tarvenock::QtTapeOutputs", "Print tape"));
+  RunModal(*preview);
+  return true;
 }
 
 }  // namespace tarvenock

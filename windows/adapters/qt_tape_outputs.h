@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The tape's outputs on Qt's own dialogs: QFileDialog to save, QPrintPreviewDialog to print.
+// The tape's outputs on Qt's own dialogs: QFileDialog to save, and to print the print preview of
+// the printing module, loaded from its folders the first time it is needed.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <utility>
 
+#include "windows/adapters/printing_module.h"
 #include "windows/adapters/tape_outputs.h"
 
 namespace tarvenock {
 
 class QtTapeOutputs : public TapeOutputs {
  public:
-  explicit QtTapeOutputs(QWidget* owner) : owner_(owner) {}
+  explicit QtTapeOutputs(QWidget* owner, QStringList moduleFolders = PrintingModuleFolders())
+      : owner_(owner), moduleFolders_(std::move(moduleFolders)) {}
   std::optional<TapeSaveChoice> AskSavePath() override;
-  void PrintPreview(const std::function<void(QPrinter&)>& paint) override;
+  bool PrintPreview(const std::function<void(PrintoutTarget&)>& paint) override;
 
  private:
   QPointer<QWidget> owner_;
+  QStringList moduleFolders_;
 };
 
 }  // namespace tarvenock

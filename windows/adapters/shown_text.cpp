@@ -13,7 +13,8 @@ constexpr const char* kContext = "tarvenock::CoreTexts";
 
 // Every fixed text of the core that a window shows, for the translation tools to find: the
 // statuses, the gap switch's labels, the messages and questions, and the reasons a tape could not
-// be saved that the program writes itself (the system's reasons come translated by the system).
+// be saved that the program writes itself (the system's reasons come translated by the system),
+// and the window's own message when printing is not available.
 [[maybe_unused]] constexpr const char* kFixedTexts[] = {
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Ready..."),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Result..."),
@@ -46,6 +47,9 @@ constexpr const char* kContext = "tarvenock::CoreTexts";
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Not a regular file"),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "The printout could not be made"),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "The printout is incomplete"),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts",
+                      "Can't print the tape :\r\nthe printing module is missing\r\nor can't be "
+                      "loaded."),
 };
 
 // The texts with a part of their own in them, where %1 stands: the refused character, and the

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "tape/tape_export.h"
-
-class QPrinter;
+#include "windows/printing/printout_target.h"
 
 namespace tarvenock {
 
@@ -19,13 +18,18 @@ struct TapeSaveChoice {
   TapeFormat format;
 };
 
+// The message when the print preview cannot be shown because printing is not available.
+inline constexpr const char* kPrintingUnavailable =
+    "Can't print the tape :\r\nthe printing module is missing\r\nor can't be loaded.";
+
 class TapeOutputs {
  public:
   virtual ~TapeOutputs() = default;
   // The file chosen (replacing an existing one already confirmed), or nothing when cancelled.
   virtual std::optional<TapeSaveChoice> AskSavePath() = 0;
-  // Shows what paint draws on a printer, and prints it when the user asks to.
-  virtual void PrintPreview(const std::function<void(QPrinter&)>& paint) = 0;
+  // Shows what paint draws, and prints it when the user asks to. False when printing is not
+  // available (its module is missing or does not load): then nothing is shown.
+  virtual bool PrintPreview(const std::function<void(PrintoutTarget&)>& paint) = 0;
 };
 
 }  // namespace tarvenock

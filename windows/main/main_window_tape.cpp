@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPrinter>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,8 @@
 #include "tape/tape_export.h"
 #include "tape/tape_file.h"
 #include "windows/adapters/guarded.h"
-#include "windows/adapters/print_to_file.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_outputs.h"
-#include "windows/adapters/tape_printout.h"
 #include "windows/main/main_window.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/tape_edit.h"
@@ -54,21 +51,20 @@ void TCalculette::CopyTape1Click() {
 void TCalculette::PrintTape1Click() {
   Guarded(dialogs_, [this] {
     // The preview paints from its own event loop: the painting has its own guard.
-    tapeOutputs_->PrintPreview([this](QPrinter& printer) {
+    const bool shown = tapeOutputs_->PrintPreview([this](PrintoutTarget& target) {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         const std::vector<PrintoutLine> lines = ShownPrintout(
             PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), ShownTapeGap()));
-        if (!PrintsToFile(printer)) {
-          PaintPrintout(printer, lines);  // the preview's pages, or a printer queue's job
-          return;
-        }
-        const std::string path = ToStdString(printer.outputFileName());
-        const std::string reason =
-            PrintToFile(printer, [&lines](QPrinter& file) { return PaintPrintout(file, lines); });
+        const std::string path = target.FilePath();
+        const std::string reason = target.Paint(lines);
         if (!reason.empty()) ShowSaveFailed(path, reason);
       });
     });
+    if (!shown) {
+      dialogs_.Show(DialogKind::Information, kPrintingUnavailable, DialogButtons::Ok,
+                    DialogPosition::Beside(WindowLeft(), WindowTop(), kCantSaveOffset));
+    }
   });
 }
 

@@ -151,6 +151,14 @@ to enter valid hours or numbers.</source>
         <source>Gap: %1 (short)</source>
         <translation>Écart&#xa0;: %1 (non atteint)</translation>
     </message>
+    <message>
+        <source>Can&apos;t print the tape :<byte value="xd"/>
+the printing module is missing<byte value="xd"/>
+or can&apos;t be loaded.</source>
+        <translation>Impossible d’imprimer la bande&#xa0;:<byte value="xd"/>
+le module d’impression est absent<byte value="xd"/>
+ou ne peut pas être chargé.</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>

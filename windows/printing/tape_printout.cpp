@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/adapters/tape_printout.h"
+#include "windows/printing/tape_printout.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

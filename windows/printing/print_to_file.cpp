@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/adapters/print_to_file.h"
+#include "windows/printing/print_to_file.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Finding and loading the printing module (printing/tape_printing.h), a Qt plugin of the program's
+// own. It is looked for only in folders fixed from the program's own place, by its full path, so
+// that no search path, current folder, environment variable or settings file decides what code the
+// program runs.
+
+#include <QStringList>
+
+namespace tarvenock {
+
+class TapePrinting;
+
+// The module's file name in each of its folders.
+inline constexpr char kPrintingModuleFileName[] = "tarvenock-printing.so";
+
+// Where the module is looked for, in turn: beside the program (a portable copy, the build tree),
+// then the project's library folder of the installed layout, which the build fixes relative to
+// the programs' folder.
+QStringList PrintingModuleFolders();
+
+// The module from the first of folders whose file loads and is one; it stays loaded. Nothing when
+// none is (each file that failed says why in the log).
+TapePrinting* LoadPrintingModule(const QStringList& folders);
+
+}  // namespace tarvenock
