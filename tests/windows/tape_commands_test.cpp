@@ -32,6 +32,7 @@
 
 #include "tape/tape_export.h"
 #include "tests/windows/window_fixture.h"
+#include "windows/adapters/printing_module.h"
 #include "windows/adapters/qt_tape_outputs.h"
 #include "windows/adapters/tape_outputs.h"
 #include "windows/printing/printer_target.h"
@@ -337,7 +338,7 @@ class TapeCommandsTest : public QObject {
       std::filesystem::create_directory(folder);
       if (damaged) WriteFile((folder / kPrintingModuleFileName).string(), "not a module\n");
       TCalculette& window = f.Open();
-      QtTapeOutputs outputs(&window, {ToQString(folder.string())});
+      QtTapeOutputs outputs(&window, QStringList{ToQString(folder.string())});
       window.UseTapeOutputs(outputs);
       TypeWeek(f);
       const QString tape = f.Tape()->toPlainText();

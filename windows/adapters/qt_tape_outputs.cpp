@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "windows/adapters/dialog_owner.h"
+#include "windows/adapters/printing_module.h"
 #include "windows/platform/qt_text.h"
 #include "windows/printing/tape_printing.h"
 
@@ -51,7 +52,7 @@ std::optional<TapeSaveChoice> QtTapeOutputs::AskSavePath() {
 }
 
 bool QtTapeOutputs::PrintPreview(const std::function<void(PrintoutTarget&)>& paint) {
-  TapePrinting* printing = LoadPrintingModule(moduleFolders_);
+  TapePrinting* printing = LoadPrintingModule(moduleFolders_.value_or(PrintingModuleFolders()));
   if (printing == nullptr) return false;
   const std::unique_ptr<QDialog> preview = printing->NewPreview(
       owner_, QCoreApplication::translate("tarvenock::QtTapeOutputs", "Tarvenock tape"), paint);

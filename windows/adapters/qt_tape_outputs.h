@@ -7,23 +7,25 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
-#include "windows/adapters/printing_module.h"
 #include "windows/adapters/tape_outputs.h"
 
 namespace tarvenock {
 
 class QtTapeOutputs : public TapeOutputs {
  public:
-  explicit QtTapeOutputs(QWidget* owner, QStringList moduleFolders = PrintingModuleFolders())
+  // The printing module is looked for in moduleFolders, by default in the program's own
+  // (PrintingModuleFolders, asked only when the user prints).
+  explicit QtTapeOutputs(QWidget* owner, std::optional<QStringList> moduleFolders = std::nullopt)
       : owner_(owner), moduleFolders_(std::move(moduleFolders)) {}
   std::optional<TapeSaveChoice> AskSavePath() override;
   bool PrintPreview(const std::function<void(PrintoutTarget&)>& paint) override;
 
  private:
   QPointer<QWidget> owner_;
-  QStringList moduleFolders_;
+  std::optional<QStringList> moduleFolders_;
 };
 
 }  // namespace tarvenock
