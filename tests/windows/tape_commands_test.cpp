@@ -329,20 +329,41 @@ class TapeCommandsTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
   }
 
-  // Without its module in the folders it is looked for in, or with a file of its name that is no
-  // module, printing says so beside the window and changes nothing else.
+  // Without its module in the folders it is looked for in, with a file of its name that is no
+  // module, or with the module in the current folder given by a relative name, printing says so
+  // beside the window and changes nothing else.
   void printingWithoutItsModuleSaysSoAndChangesNothing() {
-    for (const bool damaged : {false, true}) {
+    enum class Module { Missing, Damaged, InTheCurrentFolder };
+    for (const Module module : {Module::Missing, Module::Damaged, Module::InTheCurrentFolder}) {
       WindowFixture f;
       const std::filesystem::path folder = f.dir.path() / "modules";
       std::filesystem::create_directory(folder);
-      if (damaged) WriteFile((folder / kPrintingModuleFileName).string(), "not a module\n");
+      const std::filesystem::path file = folder / kPrintingModuleFileName;
+      QString lookedIn = ToQString(folder.string());
+      const std::filesystem::path here = std::filesystem::current_path();
+      const auto back = qScopeGuard([&here] { std::filesystem::current_path(here); });
+      if (module == Module::Damaged) WriteFile(file.string(), "not a module\n");
+      if (module == Module::InTheCurrentFolder) {
+        const std::filesystem::path built =
+            ToStdString(QCoreApplication::applicationDirPath()) + "/" + kPrintingModuleFileName;
+        std::filesystem::copy_file(built, file);
+        std::filesystem::current_path(folder);
+        lookedIn = QStringLiteral(".");
+      }
       TCalculette& window = f.Open();
-      QtTapeOutputs outputs(&window, QStringList{ToQString(folder.string())});
+      QtTapeOutputs outputs(&window, QStringList{lookedIn});
       window.UseTapeOutputs(outputs);
       TypeWeek(f);
       const QString tape = f.Tape()->toPlainText();
       const QString status = f.Status();
+      // A preview that opens all the same is closed from its own event loop: the test then fails
+      // instead of waiting on it.
+      QObject closer;
+      QTimer::singleShot(0, &closer, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          dialog->reject();
+        }
+      });
       QTest::keyClick(f.Tape(), Qt::Key_P, Qt::ControlModifier);
       const auto& shown = f.dialogs.shown();
       QCOMPARE(shown.size(), std::size_t{1});

@@ -11,14 +11,17 @@
 namespace tarvenock {
 
 QStringList PrintingModuleFolders() {
-  const QDir programs(QCoreApplication::applicationDirPath());
-  return {
-      programs.absolutePath(),
-      QDir::cleanPath(programs.absoluteFilePath(QStringLiteral(TARVENOCK_MODULE_DIR_FROM_BIN)))};
+  const QString programs = QCoreApplication::applicationDirPath();
+  // Without the program's own folder, none: never the current folder instead.
+  if (!QDir::isAbsolutePath(programs)) return {};
+  return {programs, QDir::cleanPath(programs + QLatin1Char('/') +
+                                    QStringLiteral(TARVENOCK_MODULE_DIR_FROM_BIN))};
 }
 
 TapePrinting* LoadPrintingModule(const QStringList& folders) {
   for (const QString& folder : folders) {
+    // Never a folder relative to the current one (an unknown program folder gives an empty one).
+    if (!QDir::isAbsolutePath(folder)) continue;
     // An absolute path: the loader takes that file and searches none of Qt's plugin folders.
     const QString path = QDir(folder).absoluteFilePath(QLatin1String(kPrintingModuleFileName));
     if (!QFileInfo(path).isFile()) continue;

@@ -20,8 +20,8 @@ inline constexpr char kPrintingModuleFileName[] = "tarvenock-printing.so";
 // the programs' folder.
 QStringList PrintingModuleFolders();
 
-// The module from the first of folders whose file loads and is one; it stays loaded. Nothing when
-// none is (each file that failed says why in the log).
+// The module from the first of folders (absolute ones only) whose file loads and is one; it stays
+// loaded. Nothing when none is (each file that failed says why in the log).
 TapePrinting* LoadPrintingModule(const QStringList& folders);
 
 }  // namespace tarvenock
