@@ -134,6 +134,24 @@ class KeptTapeWindowTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
   }
 
+  // The last key of a burst reaches the disk with nothing after it: its change is kept as its own
+  // step, which the write that follows it takes in.
+  void theLastKeyIsKeptWithoutAnotherEvent() {
+    WindowFixture f;
+    OpenKept(f);
+    Type(f.Tape(), "7h30+");
+    const QString before = f.Tape()->toPlainText();
+    Type(f.Tape(), "1");
+    const std::string shown = f.Tape()->toPlainText().toStdString();
+    const auto kept = [&] {
+      const KeptTapeStart start = ReadKeptTape(KeptTape(f));
+      return start.state ? start.state->text : std::string();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(kept(), shown, 30000);
+    Undo(f);
+    QCOMPARE(f.Tape()->toPlainText(), before);
+  }
+
   void moreThanAHundredStepsGoBack() {
     WindowFixture f;
     OpenKept(f);

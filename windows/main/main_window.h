@@ -181,7 +181,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The base-time box's own events: key-down and the mouse wheel.
   bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
   // Refreshes the hidden markers and the accessible descriptions after the engine ran.
-  void AfterEngine();
+  // afterKey: at the end of a key on the tape, whose repaint comes next.
+  void AfterEngine(bool afterKey = false);
   void DescribeTape();
   // The gap box's description: its text and what its colour means; within a tape key, once the
   // key is over (or before a box it shows).
@@ -268,6 +269,11 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   WindowContext toolContext_{};
   // Tape keys being handled, and whether the gap's description waits for their end.
   int keyDepth_ = 0;
+  // The texts of the tape's description as translated, looked up again after a change of language.
+  struct TapeTexts {
+    QString empty, oneLine, lines, last;
+  };
+  std::optional<TapeTexts> tapeTexts_;
   bool gapToDescribe_ = false;
   std::optional<HeldDisplays> held_;
   PasteBreakTimes pasteBreakTimes_;

@@ -280,12 +280,17 @@ QPoint TCalculette::HeldCorner() const {
 
 WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
 
-void TCalculette::AfterEngine() {
+void TCalculette::AfterEngine(bool afterKey) {
   if (gapToDescribe_) DescribeGapNow();
   if (held_) return;  // ShowHeldDisplays runs it
   ShowText(*pourCent_, ToQString(engine_->PourCent()));
   ShowText(*keys_, ToQString(engine_->Keys()));
-  if (keeping_) keeping_->NoteChange();
+  if (!keeping_) return;
+  if (afterKey) {
+    keeping_->NoteKey();
+  } else {
+    keeping_->NoteChange();
+  }
 }
 
 void TCalculette::HoldDisplays() {
@@ -318,13 +323,16 @@ void TCalculette::ShowHeldDisplays() {
 }
 
 void TCalculette::DescribeTape() {
+  // Every change of the tape describes it again: the texts are translated once.
+  if (!tapeTexts_)
+    tapeTexts_ = TapeTexts{tr("empty"), tr("1 line"), tr("%1 lines"), tr("%1, last %2")};
   const int count = donnees_->LineCount();
   if (count == 0) {
-    Describe(*donnees_, tr("empty"));
+    Describe(*donnees_, tapeTexts_->empty);
     return;
   }
-  const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
-  Describe(*donnees_, tr("%1, last %2").arg(lines, ToQString(donnees_->GetLine(count - 1))));
+  const QString lines = count == 1 ? tapeTexts_->oneLine : tapeTexts_->lines.arg(count);
+  Describe(*donnees_, tapeTexts_->last.arg(lines, ToQString(donnees_->GetLine(count - 1))));
 }
 
 // ---- Gap switch and base-time box --------------------------------------------------------------
@@ -494,7 +502,7 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
     PutDisplays(held);
   }
   --keyDepth_;
-  AfterEngine();
+  AfterEngine(true);
   return ran ? outcome : KeyOutcome::Failed();
 }
 

@@ -29,6 +29,7 @@ void TCalculette::bitBDureeClick() { TFormDuree::bitBDureeClick(toolContext_); }
 
 void TCalculette::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) AfterEngine();
+  if (event->type() == QEvent::LanguageChange) tapeTexts_.reset();
   QMainWindow::changeEvent(event);
 }
 

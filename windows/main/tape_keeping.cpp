@@ -53,6 +53,8 @@ void TapeKeeping::KeepIn(const std::string& path) {
   // What shows now is the start: no step leads back from it.
   keeper_ = TapeKeeper(TapeState{tape_.Text(), engine_.Snapshot()});
   changedFrom_.reset();
+  noted_.reset();
+  unwritten_ = false;
   QPointer<TapeKeeping> self(this);
   writer_ = std::make_unique<KeptTapeWriter>(
       path, [path] { MakeKeptTapeFolderFor(path); },
@@ -72,18 +74,46 @@ void TapeKeeping::KeepIn(const std::string& path) {
 
 void TapeKeeping::NoteChange() {
   if (holds_ > 0) return;
-  bool changed = false;
+  TakeNoted();  // a key's step comes before this one
+  if (Take(ReadNote())) ScheduleWrite();
+}
+
+void TapeKeeping::NoteKey() {
+  if (holds_ > 0) return;
+  TakeNoted();
+  noted_ = ReadNote();
+  // The write takes the note in first; it is due in any case, as most keys change the tape.
+  ScheduleWrite();
+}
+
+TapeKeeping::Read TapeKeeping::ReadNote() {
+  Read note;
   if (changedFrom_) {
     // A change reported for a line that later ones removed is read from the tape's last line.
     const int last = tape_.LineAt(tape_.document()->characterCount() - 1);
     const int first = std::min(*changedFrom_, last);
     changedFrom_.reset();
-    changed =
-        keeper_.Update(static_cast<std::size_t>(first), tape_.TextFrom(first), engine_.Snapshot());
-  } else {
-    changed = keeper_.Update(engine_.Snapshot());
+    note.changedFrom = first;
+    note.tail = tape_.TextFrom(first);
   }
-  if (changed) ScheduleWrite();
+  note.engine = engine_.Snapshot();
+  return note;
+}
+
+void TapeKeeping::TakeNoted() {
+  if (!noted_) return;
+  Read note = std::move(*noted_);
+  noted_.reset();
+  Take(std::move(note));
+}
+
+bool TapeKeeping::Take(Read note) {
+  const bool changed = note.changedFrom
+                           ? keeper_.Update(static_cast<std::size_t>(*note.changedFrom),
+                                            std::move(note.tail), note.engine)
+                           : keeper_.Update(note.engine);
+  unwritten_ = unwritten_ || changed;
+  return changed;
 }
 
 void TapeKeeping::Show(const TapeState& state) {
@@ -97,6 +127,7 @@ bool TapeKeeping::Undo() {
   const std::optional<TapeState> state = keeper_.Undo();
   if (!state) return false;
   Show(*state);
+  unwritten_ = true;
   ScheduleWrite();
   return true;
 }
@@ -106,6 +137,7 @@ bool TapeKeeping::Redo() {
   const std::optional<TapeState> state = keeper_.Redo();
   if (!state) return false;
   Show(*state);
+  unwritten_ = true;
   ScheduleWrite();
   return true;
 }
@@ -116,6 +148,9 @@ void TapeKeeping::ScheduleWrite() {
 
 void TapeKeeping::WriteNow() {
   writeTimer_.stop();
+  TakeNoted();
+  if (!unwritten_) return;
+  unwritten_ = false;
   if (writer_ && !writer_->Failed()) writer_->Write(keeper_.FileText());
 }
 

@@ -2,11 +2,11 @@
 #pragma once
 
 // The main window's tape as it is kept between runs and taken back by undo. The window calls
-// NoteChange after every key, command or paste; what changed since the last call is found from the
-// document's own change reports (the first block a change touched), so a key on a long tape reads
-// only the lines it changed. The kept tape is written after the key is shown (10 ms after the first
-// change not yet written, so that a burst of keys is one write), from a writer thread, and once
-// more, if anything still waits, when the program ends.
+// NoteChange after every command or paste and NoteKey after every key; what changed since the last
+// call is found from the document's own change reports (the first block a change touched), so a
+// key on a long tape reads only the lines it changed. The kept tape is written after the key is
+// shown (10 ms after the first change not yet written, so that a burst of keys is one write), from
+// a writer thread, and once more, if anything still waits, when the program ends.
 
 #include <QObject>
 #include <QTimer>
@@ -43,6 +43,10 @@ class TapeKeeping : public QObject {
   // of the tape's text that no call follows (a tool window's text sent to the tape) is noted once
   // the events it caused are over.
   void NoteChange();
+  // The same at the end of a key, whose repaint comes next: what the key changed is read now, and
+  // taken in as the key's own step once the key is shown (when the write comes due) or before
+  // anything else is noted, undone, redone or written, whichever comes first.
+  void NoteKey();
 
   // While one exists, NoteChange waits: a paste is one step and one write, noted when it ends.
   class Hold {
@@ -64,6 +68,16 @@ class TapeKeeping : public QObject {
   void Flush();
 
  private:
+  // What a note read, before the keeper takes it in.
+  struct Read {
+    std::optional<int> changedFrom;
+    std::string tail;
+    EngineState engine;
+  };
+  Read ReadNote();
+  // Takes in a note read earlier, if one waits; true when the keeper changed.
+  void TakeNoted();
+  bool Take(Read note);
   void Show(const TapeState& state);
   void ScheduleWrite();
   void WriteNow();
@@ -74,6 +88,8 @@ class TapeKeeping : public QObject {
   std::function<void(std::string_view)> status_;
   TapeKeeper keeper_;
   std::optional<int> changedFrom_;  // the first block changed since the last NoteChange
+  std::optional<Read> noted_;       // read by NoteKey, not yet taken in
+  bool unwritten_ = false;          // the keeper changed since the last write
   std::string path_;
   std::unique_ptr<KeptTapeWriter> writer_;
   QTimer writeTimer_;
