@@ -485,6 +485,7 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
   // holds them already).
   const bool hold = !held_;
   if (hold) HoldDisplays();
+  const TapeKeeping::Key keyNoted(*keeping_);
   ++keyDepth_;
   KeyOutcome outcome;
   const bool ran = Guarded(*keyDialogs_, [&] {

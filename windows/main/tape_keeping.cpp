@@ -28,7 +28,7 @@ TapeKeeping::TapeKeeping(TapeEdit& tape, TapeEngine& engine,
           [this](int position, int /*removed*/, int /*added*/) {
             const int line = tape_.LineAt(position);
             changedFrom_ = std::min(changedFrom_.value_or(line), std::max(line, 0));
-            if (holds_ == 0 && !noteTimer_.isActive()) noteTimer_.start();
+            if (holds_ == 0 && keys_ == 0 && !noteTimer_.isActive()) noteTimer_.start();
           });
   // Most changes are noted by the window right after its key; the timer catches the others.
   noteTimer_.setSingleShot(true);

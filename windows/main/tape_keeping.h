@@ -61,6 +61,18 @@ class TapeKeeping : public QObject {
    private:
     TapeKeeping& keeping_;
   };
+  // While one exists, a key is under way: the window notes its changes when it ends (NoteKey), and
+  // before any box the key shows, so that they need no later look of their own.
+  class Key {
+   public:
+    explicit Key(TapeKeeping& keeping) : keeping_(keeping) { ++keeping_.keys_; }
+    ~Key() { --keeping_.keys_; }
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+
+   private:
+    TapeKeeping& keeping_;
+  };
   // Takes the last change back, or makes it again; false when there is none.
   bool Undo();
   bool Redo();
@@ -95,6 +107,7 @@ class TapeKeeping : public QObject {
   QTimer writeTimer_;
   QTimer noteTimer_;
   int holds_ = 0;
+  int keys_ = 0;
   bool failureShown_ = false;
 };
 
