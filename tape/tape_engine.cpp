@@ -52,6 +52,11 @@ bool TapeEngine::VirtualPad() const {
   return held_ ? held_->virtualPad : SettingVirtualPad(settings_);
 }
 
+char32_t TapeEngine::Padded(char32_t key) const {
+  // A key outside the pad's map is the same with the pad on or off: the flag is not asked for it.
+  return VirtualPadKey(key) == key ? key : PadKey(VirtualPad(), key);
+}
+
 void TapeEngine::SetKeys(std::string_view keys) { state_.keys = keys; }
 
 void TapeEngine::Restore(const EngineState& state) {
@@ -101,7 +106,7 @@ void TapeEngine::SendToEntryLine(std::string_view text) {
 // The virtual numpad runs once: the key preview and the tape's dispatcher both apply it, and the
 // map is idempotent.
 KeyOutcome TapeEngine::TypeOnTape(char32_t key) {
-  key = PadKey(VirtualPad(), key);
+  key = Padded(key);
   if (key == keys::kNone) return KeyOutcome::Suppressed();  // the preview lets nothing through
   FormKeyPress(key);
   raised_ = Refusal::None;
@@ -111,14 +116,14 @@ KeyOutcome TapeEngine::TypeOnTape(char32_t key) {
 }
 
 KeyOutcome TapeEngine::PreviewKey(char32_t key) {
-  key = PadKey(VirtualPad(), key);
+  key = Padded(key);
   if (key == keys::kNone) return KeyOutcome::Suppressed();
   FormKeyPress(key);
   return KeyOutcome::Typed(key);
 }
 
 KeyOutcome TapeEngine::RefuseControl(char32_t key) {
-  FormKeyPress(PadKey(VirtualPad(), key));
+  FormKeyPress(Padded(key));
   return KeyOutcome::Refused(Refusal::Character, key);
 }
 

@@ -113,6 +113,8 @@ class TapeEngine {
   bool TwoDecimals() const;
   bool Gaps() const;
   bool VirtualPad() const;
+  // The key as the virtual pad leaves it.
+  char32_t Padded(char32_t key) const;
 
   // The steps of a key: the key preview and the tape's key dispatcher, on a key the virtual numpad
   // has been applied to.
