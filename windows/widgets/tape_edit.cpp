@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -803,6 +804,21 @@ QMimeData* TapeEdit::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
   data->setText(text);
   return data;
+}
+
+bool TapeEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
+    // Asked before every key: a character with at most Shift is the tape's own and no shortcut.
+    // The text control gives that answer at the end of a long way through the edit's handlers.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::KeypadModifier) &&
+        key->key() < Qt::Key_Escape) {
+      event->accept();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(event);
 }
 
 bool TapeEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

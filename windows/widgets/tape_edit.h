@@ -121,6 +121,7 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   void textArrived(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void dropEvent(QDropEvent* event) override;
