@@ -35,10 +35,8 @@ char32_t VirtualPadKey(char32_t key) {
   return key;
 }
 
-char32_t PadKey(bool virtualPad, char32_t key) { return virtualPad ? VirtualPadKey(key) : key; }
-
 char32_t PadKey(const Settings& settings, char32_t key) {
-  return PadKey(SettingVirtualPad(settings), key);
+  return PadKey(key, [&settings] { return SettingVirtualPad(settings); });
 }
 
 KeyOutcome FilterEntry(char32_t key) {

@@ -13,10 +13,15 @@ namespace tarvenock {
 // The AZERTY letter block as a numeric pad; every other key is returned unchanged. Idempotent.
 char32_t VirtualPadKey(char32_t key);
 
-// The first step of every key handler: the virtual numpad when the option is on (read afresh from
-// the settings, or as the caller holds it).
+// The first step of every key handler: the virtual numpad when the option is on. isOn tells the
+// option (read afresh from the settings, or as the caller holds it) and is asked only for a key
+// that the pad's map changes: any other key comes out the same with the pad on or off.
+template <typename IsOn>
+char32_t PadKey(char32_t key, IsOn&& isOn) {
+  const char32_t padded = VirtualPadKey(key);
+  return padded != key && isOn() ? padded : key;
+}
 char32_t PadKey(const Settings& settings, char32_t key);
-char32_t PadKey(bool virtualPad, char32_t key);
 
 // "." becomes the decimal separator; backspace, digits, h, H and the separator are typed; any
 // other key is refused as a character (nothing is shown: the caller shows the refusal).

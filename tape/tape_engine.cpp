@@ -53,8 +53,7 @@ bool TapeEngine::VirtualPad() const {
 }
 
 char32_t TapeEngine::Padded(char32_t key) const {
-  // A key outside the pad's map is the same with the pad on or off: the flag is not asked for it.
-  return VirtualPadKey(key) == key ? key : PadKey(VirtualPad(), key);
+  return PadKey(key, [this] { return VirtualPad(); });
 }
 
 void TapeEngine::SetKeys(std::string_view keys) { state_.keys = keys; }
