@@ -157,7 +157,7 @@ void TapeKeeping::WriteNow() {
 void TapeKeeping::Flush() {
   if (!writer_) return;
   NoteChange();
-  if (writeTimer_.isActive() || unwritten_) WriteNow();
+  WriteNow();  // writes only what is not written yet
   writer_->Flush();
 }
 
