@@ -115,6 +115,7 @@ class TapeRepaintTest : public QObject {
     f.BaseTimeBox()->SetText("9h00");
     Settle();
     Compare(window, "the start");
+    CompareScroll(tape, "the start");
 
     // Besides the keys typed: L clears the last entry, C the whole tape, Z takes the last change
     // back, W types a line long enough to fold whose last row holds one digit (the Backspace
@@ -160,7 +161,10 @@ class TapeRepaintTest : public QObject {
           break;
       }
       Settle();
-      Compare(window, QStringLiteral("step %1 (%2), %3").arg(k).arg(key).arg(scrolled));
+      const QString step = QStringLiteral("step %1 (%2), %3").arg(k).arg(key).arg(scrolled);
+      Compare(window, step);
+      CompareScroll(tape, step);
+      if (QTest::currentTestFailed()) return;  // the first step that fails tells it
     }
     QVERIFY(f.dialogs.shown().empty());
   }
@@ -251,6 +255,34 @@ class TapeRepaintTest : public QObject {
       before = now;
     }
     QFAIL("the line never wrapped");
+  }
+
+  // The picture alone cannot tell a view that stopped following its document: the tape's scroll
+  // bar must have the range and the page of a fresh tape of the same size, font and text, a value
+  // within that range, and the caret, which every step here leaves at the tape's end, in view.
+  static void CompareScroll(TapeEdit& tape, const QString& when) {
+    TapeEdit fresh;
+    fresh.setVerticalScrollBarPolicy(tape.verticalScrollBarPolicy());
+    fresh.setHorizontalScrollBarPolicy(tape.horizontalScrollBarPolicy());
+    fresh.setFont(tape.font());
+    fresh.setFixedSize(tape.size());
+    fresh.SetText(tape.Text());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    const QScrollBar& bar = *tape.verticalScrollBar();
+    QScrollBar& freshBar = *fresh.verticalScrollBar();
+    const auto range = [](const QScrollBar& b) {
+      return QStringLiteral("%1..%2, page %3").arg(b.minimum()).arg(b.maximum()).arg(b.pageStep());
+    };
+    QVERIFY2(range(bar) == range(freshBar),
+             qPrintable(QStringLiteral("after %1: the range is %2, a fresh tape's %3")
+                            .arg(when, range(bar), range(freshBar))));
+    QVERIFY2(tape.viewport()->rect().contains(tape.cursorRect()),
+             qPrintable(QStringLiteral("after %1: the caret (%2, %3) is out of the view (height %4)")
+                            .arg(when)
+                            .arg(tape.cursorRect().x())
+                            .arg(tape.cursorRect().y())
+                            .arg(tape.viewport()->height())));
   }
 
   static void Compare(QWidget& window, const QString& when) {

@@ -21,7 +21,12 @@ TapeDocumentLayout::TapeDocumentLayout(QTextDocument* document,
     : QPlainTextDocumentLayout(document),
       topOf_(std::move(topOf)),
       shown_(std::move(shown)),
-      blockCount_(document->blockCount()) {}
+      blockCount_(document->blockCount()) {
+  // Whoever announces the size (this layout, Qt's layout as it lays a line out later, the tape
+  // after it folds a line), the views take their scroll range from it.
+  connect(this, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          [this](const QSizeF& size) { announced_ = size; });
+}
 
 std::optional<qreal> TapeDocumentLayout::EndIn(const Shown& shown) const {
   // The blocks from the first shown down, as the view stacks them when it paints: at most a view's
@@ -54,7 +59,6 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
   const bool seenStands = seen_ && seenAt_ == changes_;
   ++changes_;
   QTextDocument* doc = document();
-  const QSizeF sizeBefore = documentSize();
   const QTextBlock first = doc->findBlock(from);
   const QTextBlock last = doc->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
   const bool oneBlock = first == last && doc->blockCount() == blockCount_;
@@ -70,8 +74,11 @@ void TapeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
   }
   blockCount_ = doc->blockCount();
 
-  const QSizeF sizeAfter = documentSize();
-  if (sizeAfter != sizeBefore) emit documentSizeChanged(sizeAfter);
+  // The size counts the document's rows, which the edit has already changed when the layout hears
+  // of it: measured here, before and after would be the same. What counts is what the views were
+  // last told.
+  const QSizeF size = documentSize();
+  if (announced_ != size) emit documentSizeChanged(size);
 
   if (oneBlock && first.isValid() && blockBoundingRect(first).height() == heightBefore) {
     // No line moved: the end found before the change stands after it.

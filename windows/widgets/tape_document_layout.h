@@ -2,10 +2,11 @@
 #pragma once
 
 // The tape's document layout. Qt's plain text layout asks its views for a repaint of everything
-// whenever an edit adds or removes a line or spans lines, and announces the document's size at
-// every new line count even when the view's size is unchanged; on the tape that is nearly every
-// Enter and operator. This one repaints from the first changed line down (the lines above it
-// cannot move), a line alone when it keeps its height, and announces the size only when it changes.
+// whenever an edit adds or removes a line or spans lines; on the tape that is nearly every Enter
+// and operator. This one repaints from the first changed line down (the lines above it cannot
+// move), a line alone when it keeps its height. It announces the document's size (its widest row
+// and its number of rows, which the views take their scroll range from) whenever that differs from
+// the size last announced, whoever announced it.
 //
 // Below the document's end the view shows only its background. When the view said where the end
 // stood just before the edit (NoteEnd), the repaint stops at the lower of the old and the new end
@@ -53,6 +54,8 @@ class TapeDocumentLayout : public QPlainTextDocumentLayout {
   std::function<qreal(const QTextBlock&)> topOf_;
   std::function<Shown()> shown_;
   int blockCount_;
+  // The document's size as last announced to the views; nothing before the first announcement.
+  std::optional<QSizeF> announced_;
   // Where the view stood and where the document ended in it (nothing: below the view).
   struct EndInView {
     int firstShown;
