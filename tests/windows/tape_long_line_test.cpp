@@ -111,6 +111,25 @@ class TapeLongLineTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program has one tape, the first of its process: it reads as the later ones of a test do, a
+  // folded line as one line, and a point anywhere on a row names the place nearest to it.
+  void initTestCase() {
+    TapeEdit first;
+    first.resize(185, 351);
+    first.SetText(ToStdString(Digits(3 * kFoldLength)));
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(first.HasFolds());
+    QAccessibleTextInterface* text = ReadAloud(&first);
+    QCOMPARE(text->characterCount(), 3 * kFoldLength);
+    QCOMPARE(text->text(0, text->characterCount()), Digits(3 * kFoldLength));
+    // Left of the last row's digits, in the view's margin: the row's first place.
+    const QRect last = text->characterRect(3 * kFoldLength - 1);
+    const QPoint margin(first.viewport()->mapToGlobal(QPoint(1, 0)).x(), last.center().y());
+    const int offset = text->offsetAtPoint(margin);
+    QVERIFY2(offset > 2 * kFoldLength && offset < 3 * kFoldLength, qPrintable(QString::number(offset)));
+  }
+
   void init() { f = std::make_unique<WindowFixture>(); }
   void cleanup() { f.reset(); }
 

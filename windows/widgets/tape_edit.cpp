@@ -52,6 +52,9 @@ void CloseEdit(QTextCursor& cursor) {
 }  // namespace
 
 TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  // First: the edits below already tell the screen reader of the tape, and the interface Qt makes
+  // for it then is kept for the tape's life.
+  InstallTapeAccessible();
   // A layout and a scroll bar that repaint only what an edit changed (their headers say why).
   auto* doc = new QTextDocument(this);
   // Before the views' own listeners, which ask where the lines are.
@@ -85,7 +88,6 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   // A long line is shaped once per edit instead of again at every caret placement and repaint.
   KeepLongLinesShaped(*document());
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TapeEdit::StepOverFold);
-  InstallTapeAccessible();
 }
 
 bool TapeEdit::IsEmpty() const { return document()->isEmpty(); }
