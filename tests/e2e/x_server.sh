@@ -7,7 +7,8 @@
 # It never resets: by default an X server resets when its last client leaves, and a client that
 # connects meanwhile is refused (the window manager then does not start, and the program aborts).
 #
-# Sourced:   x_server_start [LOG]   starts it; exports DISPLAY and XAUTHORITY, sets $E2E_X_PID
+# Sourced:   x_server_start [LOG]   starts it (a screen of $E2E_SCREEN, 1024x768x24 by default);
+#                                   exports DISPLAY and XAUTHORITY, sets $E2E_X_PID
 #            x_server_stop          ends it and waits for it (x_server_start's caller's EXIT trap)
 # Run:       x_server.sh COMMAND... runs COMMAND in a fresh server and exits with its status
 # shellcheck shell=bash
@@ -22,7 +23,7 @@ x_server_start() {
   # theirs up by display number, added below once the server has said it.
   xauth -q -f "$XAUTHORITY" add ":65535" . "$cookie"
   mkfifo "$E2E_X_DIR/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$E2E_X_DIR/displayfd" >>"$log" 2>&1 &
   E2E_X_PID=$!
   # The number comes when the server is ready; the read ends early if the server ends first.

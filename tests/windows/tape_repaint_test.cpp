@@ -169,6 +169,33 @@ class TapeRepaintTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
   }
 
+  // A new font gives every row a new height: the view's range follows, and a view that showed the
+  // tape's end shows it still.
+  void aNewFontKeepsTheEndInView_data() {
+    QTest::addColumn<int>("grow");
+    QTest::addRow("larger") << 6;
+    QTest::addRow("smaller") << -3;
+  }
+
+  void aNewFontKeepsTheEndInView() {
+    QFETCH(int, grow);
+    WindowFixture f;
+    TCalculette& window = f.Open();
+    TapeEdit& tape = *f.Tape();
+    // The widest line out of the view: no row laid out in the new font is a new widest one. (It
+    // fits on one row in both fonts: a row count is Qt's estimate until a line is laid out.)
+    QString text = QStringLiteral("1234567890\n");
+    for (int i = 0; i < 100; ++i) text += QStringLiteral("%1h00\n").arg(i);
+    tape.SetText(ToStdString(text));
+    Settle();
+    QFont font = window.ShownTapeFont();
+    font.setPointSize(font.pointSize() + grow);
+    window.SetTapeFont(font, window.ShownTapeColor());
+    Settle();
+    CompareScroll(tape, "the new font");
+    QCOMPARE(tape.verticalScrollBar()->value(), tape.verticalScrollBar()->maximum());
+  }
+
   // A click in the groove pages the tape as Qt's own bar does, each page repainted in full.
   void grooveClicksPageTheTape() {
     WindowFixture f;

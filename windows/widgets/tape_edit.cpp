@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -645,8 +646,7 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
   }
   folding_ = wasFolding;
   // The view takes its scroll range from the rows the pieces now have.
-  QAbstractTextDocumentLayout* layout = doc->documentLayout();
-  emit layout->documentSizeChanged(layout->documentSize());
+  AnnounceSize();
   if (!folds_.Empty()) TellTapeChangesAsRead();
 }
 
@@ -792,8 +792,21 @@ void TapeEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TapeEdit::changeEvent(QEvent* event) {
+  // Read before the view takes the new font: whether it shows the tape's end.
+  const QScrollBar* bar = verticalScrollBar();
+  const bool atEnd = bar->value() == bar->maximum();
   QPlainTextEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange) RefoldAll();
+  if (event->type() != QEvent::FontChange) return;
+  RefoldAll();
+  // Qt's layout gives the rows their new height without a word to the view, which would keep the
+  // old font's scroll range; a view that showed the tape's end goes on showing it.
+  AnnounceSize();
+  if (atEnd) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void TapeEdit::AnnounceSize() {
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  emit layout->documentSizeChanged(layout->documentSize());
 }
 
 QMimeData* TapeEdit::createMimeDataFromSelection() const {
