@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the benchmark's builds of the programs only: as soon as the first top-level window
-// has been exposed and painted, prints "shown <monotonic nanoseconds>" on standard output and ends
-// the process at once. The product's own executable never contains this file.
+// has been exposed and painted, prints "shown <monotonic nanoseconds>" on standard output, waits
+// until standard input gives a byte or ends (the benchmark reads the process's memory meanwhile)
+// and ends the process at once. The product's own executable never contains this file.
 
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -31,6 +33,10 @@ class FirstShowProbe : public QObject {
           std::printf("shown %lld\n",
                       static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
           std::fflush(stdout);
+          // Nothing runs meanwhile, so the memory the parent reads is the memory at the show.
+          char byte = 0;
+          while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+          }
           _exit(0);
         });
       }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time from exec to the main window shown, and the peak resident memory, of Tarvenock against a
-// minimal Qt Widgets program built in the same tree. Both are the benchmark's builds that end right
-// after their first window is shown (first_show_probe.cpp). Each run starts a fresh process; the
-// time is taken from just before fork to the moment the probe reports, the memory from wait4.
+// Time from exec to the main window shown, the anonymous memory at that moment and the peak
+// resident memory, of Tarvenock against a minimal Qt Widgets program built in the same tree. Both
+// are the benchmark's builds that end right after their first window is shown
+// (first_show_probe.cpp). Each run starts a fresh process; the time is taken from just before fork
+// to the moment the probe reports, the anonymous memory (Pss_Anon of /proc/<pid>/smaps_rollup)
+// while the probe waits on its standard input after that report, the peak from wait4.
 //
 // Run it under a display (xvfb-run -a bench_startup); without one the programs use Qt's offscreen
 // platform. The summary after the table gives the medians and Tarvenock's ratio to the floor.
@@ -35,6 +37,7 @@ namespace {
 
 struct Sample {
   double seconds = 0;
+  long pssAnonKiB = 0;
   long peakKiB = 0;
 };
 
@@ -44,24 +47,50 @@ long long MonotonicNanoseconds() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Starts program, waits for its "shown" report and its end.
+// The "Pss_Anon:" line of a process's smaps_rollup, in KiB; 0 when it cannot be read.
+long PssAnonKiB(pid_t pid) {
+  FILE* rollup = std::fopen(("/proc/" + std::to_string(pid) + "/smaps_rollup").c_str(), "r");
+  if (rollup == nullptr) return 0;
+  long kib = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, rollup) != nullptr) {
+    if (std::sscanf(line, "Pss_Anon: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(rollup);
+  return kib;
+}
+
+// Starts program, waits for its "shown" report, reads its memory while it waits on its standard
+// input, then lets it end and waits for that.
 Sample Launch(const std::string& program) {
   int out[2];
+  int in[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  if (pipe(in) != 0) throw std::runtime_error("pipe failed");
   const long long start = MonotonicNanoseconds();
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     dup2(out[1], STDOUT_FILENO);
+    dup2(in[0], STDIN_FILENO);
     close(out[0]);
     close(out[1]);
+    close(in[0]);
+    close(in[1]);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
+  close(in[0]);
   std::string report;
   char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  ssize_t n = 0;
+  while (report.find('\n') == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0) {
+    report.append(buffer, n);
+  }
+  const long pssAnon = n > 0 ? PssAnonKiB(child) : 0;
+  close(in[1]);  // the probe ends now
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
   close(out[0]);
   int status = 0;
   rusage usage{};
@@ -71,7 +100,8 @@ Sample Launch(const std::string& program) {
       std::sscanf(report.c_str(), "shown %lld", &shown) != 1) {
     throw std::runtime_error(program + " did not report its first show: " + report);
   }
-  return Sample{static_cast<double>(shown - start) / 1e9, usage.ru_maxrss};
+  if (pssAnon <= 0) throw std::runtime_error("no Pss_Anon in smaps_rollup of " + program);
+  return Sample{static_cast<double>(shown - start) / 1e9, pssAnon, usage.ru_maxrss};
 }
 
 std::map<std::string, std::vector<Sample>>& Samples() {
@@ -89,6 +119,7 @@ void BM_Startup(benchmark::State& state, const std::string& name, const std::str
       break;
     }
     state.SetIterationTime(sample.seconds);
+    state.counters["pss_anon_MiB"] = static_cast<double>(sample.pssAnonKiB) / 1024.0;
     state.counters["peak_MiB"] = static_cast<double>(sample.peakKiB) / 1024.0;
     Samples()[name].push_back(sample);
   }
@@ -164,24 +195,30 @@ int RunInterleaved(int rounds, const std::string& tarvenock, const std::string& 
   std::vector<double> tTimes;
   std::vector<double> mTimes;
   std::vector<double> ratios;
+  std::vector<double> tAnon;
+  std::vector<double> mAnon;
+  std::vector<double> anonRatios;
   for (int round = 0; round < rounds; ++round) {
-    double t = 0;
-    double m = 0;
+    Sample t;
+    Sample m;
     try {
       if (round % 2 == 0) {
-        t = Launch(tarvenock).seconds;
-        m = Launch(minimal).seconds;
+        t = Launch(tarvenock);
+        m = Launch(minimal);
       } else {
-        m = Launch(minimal).seconds;
-        t = Launch(tarvenock).seconds;
+        m = Launch(minimal);
+        t = Launch(tarvenock);
       }
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s\n", error.what());
       return 1;
     }
-    tTimes.push_back(t * 1e3);
-    mTimes.push_back(m * 1e3);
-    ratios.push_back(t / m);
+    tTimes.push_back(t.seconds * 1e3);
+    mTimes.push_back(m.seconds * 1e3);
+    ratios.push_back(t.seconds / m.seconds);
+    tAnon.push_back(static_cast<double>(t.pssAnonKiB) / 1024.0);
+    mAnon.push_back(static_cast<double>(m.pssAnonKiB) / 1024.0);
+    anonRatios.push_back(static_cast<double>(t.pssAnonKiB) / static_cast<double>(m.pssAnonKiB));
   }
   std::printf("%d rounds in turns       median   (quartiles)       exec to shown\n", rounds);
   std::printf("tarvenock             %8.1f ms (%.1f-%.1f)\n", Quantile(tTimes, 0.5),
@@ -191,6 +228,13 @@ int RunInterleaved(int rounds, const std::string& tarvenock, const std::string& 
   std::printf("ratio of the medians  %8.3f x\n", Quantile(tTimes, 0.5) / Quantile(mTimes, 0.5));
   std::printf("ratio in each round   %8.3f x (%.3f-%.3f)   (goal: within 1.1 x)\n",
               Quantile(ratios, 0.5), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+  std::printf("\n                      median   (quartiles)       PSS anon at the show\n");
+  std::printf("tarvenock             %8.2f MiB (%.2f-%.2f)\n", Quantile(tAnon, 0.5),
+              Quantile(tAnon, 0.25), Quantile(tAnon, 0.75));
+  std::printf("minimal Qt program    %8.2f MiB (%.2f-%.2f)\n", Quantile(mAnon, 0.5),
+              Quantile(mAnon, 0.25), Quantile(mAnon, 0.75));
+  std::printf("ratio in each round   %8.3f x (%.3f-%.3f)   (goal: within 1.1 x)\n",
+              Quantile(anonRatios, 0.5), Quantile(anonRatios, 0.25), Quantile(anonRatios, 0.75));
   return 0;
 }
 
@@ -259,26 +303,33 @@ int main(int argc, char** argv) {
   if (samples.count("tarvenock") == 0 || samples.count("minimal_qt") == 0) return 0;
   const auto seconds = [](const Sample& s) { return s.seconds; };
   const auto mebibytes = [](const Sample& s) { return static_cast<double>(s.peakKiB) / 1024.0; };
+  const auto anon = [](const Sample& s) { return static_cast<double>(s.pssAnonKiB) / 1024.0; };
   const double tTime = Median(samples.at("tarvenock"), seconds) * 1e3;
   const double mTime = Median(samples.at("minimal_qt"), seconds) * 1e3;
+  const double tAnon = Median(samples.at("tarvenock"), anon);
+  const double mAnon = Median(samples.at("minimal_qt"), anon);
   const double tRss = Median(samples.at("tarvenock"), mebibytes);
   const double mRss = Median(samples.at("minimal_qt"), mebibytes);
-  std::printf("\nmedian over %zu runs   exec to shown   peak RSS\n",
+  std::printf("\nmedian over %zu runs   exec to shown   PSS anon at show   peak RSS\n",
               samples.at("tarvenock").size());
-  std::printf("tarvenock             %8.1f ms   %6.1f MiB\n", tTime, tRss);
-  std::printf("minimal Qt program    %8.1f ms   %6.1f MiB\n", mTime, mRss);
-  std::printf("ratio                 %8.2f x    %6.2f x   (goal: within 1.1 x)\n", tTime / mTime,
-              tRss / mRss);
+  std::printf("tarvenock             %8.1f ms      %7.2f MiB     %6.1f MiB\n", tTime, tAnon, tRss);
+  std::printf("minimal Qt program    %8.1f ms      %7.2f MiB     %6.1f MiB\n", mTime, mAnon, mRss);
+  std::printf("ratio                 %8.2f x       %7.3f x       %6.2f x   (goal: within 1.1 x)\n",
+              tTime / mTime, tAnon / mAnon, tRss / mRss);
   if (samples.count("tarvenock_kept_0") != 0 && samples.count("tarvenock_kept_1000") != 0 &&
       samples.count("tarvenock_kept_100000") != 0) {
     const double empty = Median(samples.at("tarvenock_kept_0"), seconds) * 1e3;
     const double kept = Median(samples.at("tarvenock_kept_1000"), seconds) * 1e3;
     const double long_ = Median(samples.at("tarvenock_kept_100000"), seconds) * 1e3;
-    std::printf("\nkept tape             exec to shown\n");
-    std::printf("none                  %8.1f ms\n", empty);
-    std::printf("1 000 lines           %8.1f ms   %.2f x   (goal: within 1.2 x)\n", kept,
-                kept / empty);
-    std::printf("100 000 lines         %8.1f ms            (goal: within 1000 ms)\n", long_);
+    std::printf("\nkept tape             exec to shown   PSS anon at show\n");
+    std::printf("none                  %8.1f ms      %7.2f MiB\n", empty,
+                Median(samples.at("tarvenock_kept_0"), anon));
+    std::printf(
+        "1 000 lines           %8.1f ms      %7.2f MiB   %.2f x the time of none (goal: within 1.2 "
+        "x)\n",
+        kept, Median(samples.at("tarvenock_kept_1000"), anon), kept / empty);
+    std::printf("100 000 lines         %8.1f ms      %7.2f MiB   (goal: within 1000 ms)\n", long_,
+                Median(samples.at("tarvenock_kept_100000"), anon));
   }
   return 0;
 }
