@@ -9,6 +9,13 @@
 // Run it under a display (xvfb-run -a bench_startup); without one the programs use Qt's offscreen
 // platform. The summary after the table gives the medians and Tarvenock's ratio to the floor.
 //
+// On X, Tarvenock sends its window's pixels without shared memory
+// (windows/platform/x11_window_images.h): its window image is then its own anonymous memory, where
+// the floor's is a segment shared with the X server, which Pss_Anon leaves out. The floor also
+// runs once more with its pixels sent as Tarvenock sends them (minimal_qt_putimage), so that the
+// summary tells the window image apart from what Tarvenock adds; offscreen the two floors are
+// alike.
+//
 // Tarvenock also starts on a kept tape of 1 000 and of 100 000 lines (written beside the probe,
 // whose folder is a portable one, for those runs only): the goals are 1.2 times the empty start
 // and one second.
@@ -61,8 +68,8 @@ long PssAnonKiB(pid_t pid) {
 }
 
 // Starts program, waits for its "shown" report, reads its memory while it waits on its standard
-// input, then lets it end and waits for that.
-Sample Launch(const std::string& program) {
+// input, then lets it end and waits for that. withoutSharedImages starts it with QT_XCB_NO_MITSHM.
+Sample Launch(const std::string& program, bool withoutSharedImages = false) {
   int out[2];
   int in[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -77,6 +84,7 @@ Sample Launch(const std::string& program) {
     close(out[1]);
     close(in[0]);
     close(in[1]);
+    if (withoutSharedImages) setenv("QT_XCB_NO_MITSHM", "1", 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -109,11 +117,12 @@ std::map<std::string, std::vector<Sample>>& Samples() {
   return samples;
 }
 
-void BM_Startup(benchmark::State& state, const std::string& name, const std::string& program) {
+void BM_Startup(benchmark::State& state, const std::string& name, const std::string& program,
+                bool withoutSharedImages = false) {
   for (auto _ : state) {
     Sample sample;
     try {
-      sample = Launch(program);
+      sample = Launch(program, withoutSharedImages);
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());
       break;
@@ -274,14 +283,20 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
   }
-  for (const auto& [name, program] : {std::pair{std::string("tarvenock"), tarvenock},
-                                      std::pair{std::string("minimal_qt"), minimal}}) {
-    auto* bench =
-        benchmark::RegisterBenchmark(("BM_Startup/" + name).c_str(), BM_Startup, name, program)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->ReportAggregatesOnly(true);
+  struct Started {
+    std::string name;
+    std::string program;
+    bool withoutSharedImages;
+  };
+  for (const auto& [name, program, withoutSharedImages] :
+       {Started{"tarvenock", tarvenock, false}, Started{"minimal_qt", minimal, false},
+        Started{"minimal_qt_putimage", minimal, true}}) {
+    auto* bench = benchmark::RegisterBenchmark(("BM_Startup/" + name).c_str(), BM_Startup, name,
+                                               program, withoutSharedImages)
+                      ->UseManualTime()
+                      ->Unit(benchmark::kMillisecond)
+                      ->Iterations(1)
+                      ->ReportAggregatesOnly(true);
     if (!repetitionsGiven) bench->Repetitions(25);
   }
   for (const int lines : {0, 1000, 100000}) {
@@ -316,6 +331,15 @@ int main(int argc, char** argv) {
   std::printf("minimal Qt program    %8.1f ms      %7.2f MiB     %6.1f MiB\n", mTime, mAnon, mRss);
   std::printf("ratio                 %8.2f x       %7.3f x       %6.2f x   (goal: within 1.1 x)\n",
               tTime / mTime, tAnon / mAnon, tRss / mRss);
+  if (samples.count("minimal_qt_putimage") != 0) {
+    const auto& p = samples.at("minimal_qt_putimage");
+    const double pAnon = Median(p, anon);
+    std::printf(
+        "minimal, no MIT-SHM   %8.1f ms      %7.2f MiB     %6.1f MiB   (pixels sent as "
+        "Tarvenock's)\n",
+        Median(p, seconds) * 1e3, pAnon, Median(p, mebibytes));
+    std::printf("tarvenock's ratio to it                %7.3f x\n", tAnon / pAnon);
+  }
   if (samples.count("tarvenock_kept_0") != 0 && samples.count("tarvenock_kept_1000") != 0 &&
       samples.count("tarvenock_kept_100000") != 0) {
     const double empty = Median(samples.at("tarvenock_kept_0"), seconds) * 1e3;
