@@ -69,6 +69,9 @@ void TapeScrollBar::sliderChange(SliderChange change) {
     return;
   }
   const Look now = CurrentLook();
+  // Without a range the style draws no handle and greys both arrows, whatever the page step: a
+  // line added to a tape shorter than its view changes nothing on the bar.
+  if (now.empty && shown_.empty) return;
   if (now.empty != shown_.empty) {
     update();
     return;
