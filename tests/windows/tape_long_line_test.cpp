@@ -127,7 +127,8 @@ class TapeLongLineTest : public QObject {
     const QRect last = text->characterRect(3 * kFoldLength - 1);
     const QPoint margin(first.viewport()->mapToGlobal(QPoint(1, 0)).x(), last.center().y());
     const int offset = text->offsetAtPoint(margin);
-    QVERIFY2(offset > 2 * kFoldLength && offset < 3 * kFoldLength, qPrintable(QString::number(offset)));
+    QVERIFY2(offset > 2 * kFoldLength && offset < 3 * kFoldLength,
+             qPrintable(QString::number(offset)));
   }
 
   void init() { f = std::make_unique<WindowFixture>(); }

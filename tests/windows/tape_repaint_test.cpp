@@ -304,12 +304,13 @@ class TapeRepaintTest : public QObject {
     QVERIFY2(range(bar) == range(freshBar),
              qPrintable(QStringLiteral("after %1: the range is %2, a fresh tape's %3")
                             .arg(when, range(bar), range(freshBar))));
-    QVERIFY2(tape.viewport()->rect().contains(tape.cursorRect()),
-             qPrintable(QStringLiteral("after %1: the caret (%2, %3) is out of the view (height %4)")
-                            .arg(when)
-                            .arg(tape.cursorRect().x())
-                            .arg(tape.cursorRect().y())
-                            .arg(tape.viewport()->height())));
+    QVERIFY2(
+        tape.viewport()->rect().contains(tape.cursorRect()),
+        qPrintable(QStringLiteral("after %1: the caret (%2, %3) is out of the view (height %4)")
+                       .arg(when)
+                       .arg(tape.cursorRect().x())
+                       .arg(tape.cursorRect().y())
+                       .arg(tape.viewport()->height())));
   }
 
   static void Compare(QWidget& window, const QString& when) {
