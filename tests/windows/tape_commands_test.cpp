@@ -329,6 +329,38 @@ class TapeCommandsTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
   }
 
+  // A portable copy (its help file beside it) loads the module from beside its executable only,
+  // never from the installed layout's library folder seen from it; an installed copy only from
+  // that library folder, never from beside its executable. Each module is the built one, linked.
+  void theModuleIsLookedForOnlyWhereTheCopyKeepsIt() {
+    struct Case {
+      bool portable;
+      bool besideTheProgram;
+      bool inTheLibraryFolder;
+      bool loads;
+    };
+    const std::filesystem::path built =
+        ToStdString(QCoreApplication::applicationDirPath()) + "/" + kPrintingModuleFileName;
+    for (const Case c : {Case{true, false, true, false}, Case{true, true, false, true},
+                         Case{false, true, false, false}, Case{false, false, true, true}}) {
+      TempDir dir;
+      const std::filesystem::path programs = dir.path() / "prefix" / "bin";
+      const std::filesystem::path library =
+          (programs / TARVENOCK_MODULE_DIR_FROM_BIN).lexically_normal();
+      std::filesystem::create_directories(programs);
+      std::filesystem::create_directories(library);
+      if (c.portable) WriteFile((programs / "Quorvane.hlp").string(), "help\n");
+      if (c.besideTheProgram) {
+        std::filesystem::create_symlink(built, programs / kPrintingModuleFileName);
+      }
+      if (c.inTheLibraryFolder) {
+        std::filesystem::create_symlink(built, library / kPrintingModuleFileName);
+      }
+      const QStringList folders = PrintingModuleFoldersFor(ToQString(programs.string()));
+      QCOMPARE(LoadPrintingModule(folders) != nullptr, c.loads);
+    }
+  }
+
   // Without its module in the folders it is looked for in, with a file of its name that is no
   // module, or with the module in the current folder given by a relative name, printing says so
   // beside the window and changes nothing else.

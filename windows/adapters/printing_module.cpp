@@ -3,19 +3,28 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
 
+#include "settings/settings_file.h"
 #include "windows/printing/tape_printing.h"
 
 namespace tarvenock {
 
-QStringList PrintingModuleFolders() {
-  const QString programs = QCoreApplication::applicationDirPath();
+QStringList PrintingModuleFoldersFor(const QString& programsFolder) {
   // Without the program's own folder, none: never the current folder instead.
-  if (!QDir::isAbsolutePath(programs)) return {};
-  return {programs, QDir::cleanPath(programs + QLatin1Char('/') +
-                                    QStringLiteral(TARVENOCK_MODULE_DIR_FROM_BIN))};
+  if (!QDir::isAbsolutePath(programsFolder)) return {};
+  const QString programs = QDir::cleanPath(programsFolder);
+  if (IsPortableFolder(QFile::encodeName(programs + QLatin1Char('/')).toStdString())) {
+    return {programs};
+  }
+  return {QDir::cleanPath(programs + QLatin1Char('/') +
+                          QStringLiteral(TARVENOCK_MODULE_DIR_FROM_BIN))};
+}
+
+QStringList PrintingModuleFolders() {
+  return PrintingModuleFoldersFor(QCoreApplication::applicationDirPath());
 }
 
 TapePrinting* LoadPrintingModule(const QStringList& folders) {

@@ -15,9 +15,14 @@ class TapePrinting;
 // The module's file name in each of its folders.
 inline constexpr char kPrintingModuleFileName[] = "tarvenock-printing.so";
 
-// Where the module is looked for, in turn: beside the program (a portable copy, the build tree),
-// then the project's library folder of the installed layout, which the build fixes relative to
-// the programs' folder.
+// Where the module of a program in programsFolder (an absolute path) is looked for: a portable
+// copy (settings/settings_file.h tells one) looks only beside its executable, an installed one
+// only in the installed layout's library folder, which the build fixes relative to the programs'
+// folder. A portable copy never reaches outside its own folder, where anyone who shares the
+// folder above it could plant a module; an installed one never takes a file dropped beside it.
+QStringList PrintingModuleFoldersFor(const QString& programsFolder);
+
+// PrintingModuleFoldersFor the running program's folder.
 QStringList PrintingModuleFolders();
 
 // The module from the first of folders (absolute ones only) whose file loads and is one; it stays
