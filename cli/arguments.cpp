@@ -10,7 +10,7 @@
 namespace tarvenock::cli {
 
 const char* const kUsage =
-    "usage: tarvenock-cli calc A OP B        OP one of + - x /\n"
+    "usage: tarvenock-cli calc A OP B        OP one of + - x * /\n"
     "       tarvenock-cli convert TEXT       7h30 <-> 7,50\n"
     "       tarvenock-cli clock TEXT         is TEXT a clock time?\n"
     "       tarvenock-cli duration START END [DAYS]\n"

@@ -9,7 +9,8 @@ namespace tarvenock::cli {
 std::string_view RefusalText(std::string_view op, std::string_view a, std::string_view b) {
   const bool percent =
       a.find('%') != std::string_view::npos || b.find('%') != std::string_view::npos;
-  if (op == "x" && !percent && IsHourText(a) && IsHourText(b)) return refusal::kHoursByHours;
+  if ((op == "x" || op == "*") && !percent && IsHourText(a) && IsHourText(b))
+    return refusal::kHoursByHours;
   return refusal::kInvalidData;
 }
 

@@ -8,7 +8,7 @@
 
 namespace tarvenock::cli {
 
-// op is one of calc's + - x /. Hours times hours has its message; every other refusal (a
+// op is one of calc's + - x * /. Hours times hours has its message; every other refusal (a
 // duration and a number added or subtracted, a percentage among the operands) is invalid data.
 std::string_view RefusalText(std::string_view op, std::string_view a, std::string_view b);
 

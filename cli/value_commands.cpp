@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/convert_operand.h"
 #include "cli/json_writer.h"
 #include "cli/refusal_text.h"
 #include "cli/shown_text.h"
@@ -21,10 +22,8 @@ using Operation = std::function<std::string(std::string_view, std::string_view)>
 
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = {
-      {"+", AddOperands},
-      {"-", SubtractOperands},
-      {"x", MultiplyOperands},
-      {"/", DivideOperands},
+      {"+", AddOperands},      {"-", SubtractOperands}, {"x", MultiplyOperands},
+      {"*", MultiplyOperands}, {"/", DivideOperands},
   };
   return operations;
 }
@@ -65,7 +64,7 @@ int RunCalc(const Arguments& args, std::ostream& out, std::ostream& err) {
   ExpectOperands(args, 3, "A OP B");
   const auto operation = Operations().find(args.operands[1]);
   if (operation == Operations().end()) {
-    throw UsageError("OP must be one of + - x /, not '" + args.operands[1] + "'");
+    throw UsageError("OP must be one of + - x * /, not '" + args.operands[1] + "'");
   }
   return PrintResult(
       args, [&] { return operation->second(args.operands[0], args.operands[2]); },
@@ -74,9 +73,11 @@ int RunCalc(const Arguments& args, std::ostream& out, std::ostream& err) {
 
 int RunConvert(const Arguments& args, std::ostream& out, std::ostream& err) {
   ExpectOperands(args, 1, "TEXT");
-  // A conversion never gives the empty text: it has no refusal of its own.
+  // The refusal is the empty result, as for calc: a conversion itself never gives one.
+  const ConvertOperand operand = ReadConvertOperand(args.operands[0]);
   return PrintResult(
-      args, [&] { return ConvertHourNotation(args.operands[0]); }, {}, out, err);
+      args, [&] { return operand.refusal.empty() ? ConvertHourNotation(operand.text) : ""; },
+      operand.refusal, out, err);
 }
 
 int RunClock(const Arguments& args, std::ostream& out, std::ostream&) {

@@ -8,6 +8,9 @@
 
 namespace tarvenock {
 
+// What the conversions window says when asked to convert an empty text.
+inline constexpr std::string_view kNothingToConvert = "First you have to tape a data to convert !";
+
 std::string ConvertHourNotation(std::string_view s);
 bool IsValidClockTime(std::string_view s);
 std::string ReplaceChar(std::string_view s, char32_t from, char32_t to);

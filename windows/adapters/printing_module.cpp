@@ -19,8 +19,8 @@ QStringList PrintingModuleFoldersFor(const QString& programsFolder) {
   if (IsPortableFolder(QFile::encodeName(programs + QLatin1Char('/')).toStdString())) {
     return {programs};
   }
-  return {QDir::cleanPath(programs + QLatin1Char('/') +
-                          QStringLiteral(TARVENOCK_MODULE_DIR_FROM_BIN))};
+  return {
+      QDir::cleanPath(programs + QLatin1Char('/') + QStringLiteral(TARVENOCK_MODULE_DIR_FROM_BIN))};
 }
 
 QStringList PrintingModuleFolders() {

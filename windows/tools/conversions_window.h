@@ -5,6 +5,7 @@
 // and 7,50), taken from the tape's last line each time the window becomes active. It never writes
 // to the tape or to the settings file.
 
+#include "hours/conversion.h"
 #include "windows/tools/tool_window.h"
 
 class QLineEdit;
@@ -19,8 +20,7 @@ class TFormConv : public ToolWindow {
   static constexpr QSize kClientSize{157, 115};
   static constexpr QPoint kOffset{188, 43};              // from the main window's corner
   static constexpr DialogOffset kMessageOffset{15, 15};  // the empty-input message
-  static constexpr std::string_view kNothingToConvert =
-      "First you have to tape a data to convert !";
+  static constexpr std::string_view kNothingToConvert = tarvenock::kNothingToConvert;
 
   explicit TFormConv(const WindowContext& context);
 
