@@ -3,19 +3,24 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "app/platform_choice.h"
+#include "app/running_copy.h"
 #include "app/start_arguments.h"
 
 #include "hours/decimal_separator.h"
+#include "settings/kept_tape_lock.h"
 #include "settings/kept_tape_place.h"
 #include "settings/keyboard_layout.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "windows/adapters/message_boxes.h"
 #include "windows/main/main_window.h"
+#include "windows/platform/bring_to_front.h"
 #include "windows/platform/deferred_icon_style.h"
 #include "windows/platform/fonts.h"
 #include "windows/platform/program_icon.h"
@@ -51,6 +56,12 @@ int RunTarvenock(int argc, char** argv) {
     case StartArguments::Kind::kRun:
       break;
   }
+  // Before the display is opened: a second start on a kept tape that a running copy keeps only
+  // brings that copy's window to the front, and ends without reading or writing the tape.
+  const std::string keptTape = KeptTapeFileFor(SettingsFile());
+  MakeKeptTapeFolderFor(keptTape);
+  KeptTapeLock tapeLock(keptTape);
+  if (!TakeTapeOrShowRunningCopy(tapeLock)) return 0;
   ChooseQtPlatform();
   PutWindowImagesWithoutSharedMemory();
   QApplication application(argc, argv);
@@ -77,7 +88,6 @@ int RunTarvenock(int argc, char** argv) {
   settings.SetVirtualPadDefault(VirtualPadDefaultFor(keyboard.Names()));
 
   QtMessageDialogs dialogs;
-  const std::string keptTape = KeptTapeFileFor(settings.path());
   TCalculette calculette(dialogs, std::move(settings), HelpDirectory());
   calculette.KeepTapeIn(keptTape);
   dialogs.SetOwner(&calculette);
@@ -85,6 +95,12 @@ int RunTarvenock(int argc, char** argv) {
   QObject::connect(&calculette, &TCalculette::terminateRequested, &application,
                    [] { QCoreApplication::exit(0); });
   calculette.show();
+  // Once the window is up, so that the first show never waits for it.
+  std::unique_ptr<ShowRequestListener> showRequests;
+  QTimer::singleShot(0, &calculette, [&] {
+    showRequests = std::make_unique<ShowRequestListener>(ShowRequestSocketFor(tapeLock),
+                                                         [&] { BringToFront(calculette); });
+  });
   const int status = QApplication::exec();
   SetDecimalSeparatorSource(nullptr);
   return status;
