@@ -75,9 +75,10 @@ class TempFileGuard {
 };
 
 // The contents of a regular file; false when it is missing, no regular file or unreadable.
-bool ReadContents(const std::string& path, std::string* out, struct stat* status = nullptr) {
+bool ReadContents(const std::string& path, std::string* out, struct stat* status = nullptr,
+                  int flags = 0) {
   // O_NONBLOCK so that a pipe standing where the file should be never blocks the read.
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags));
   if (!fd.valid()) return false;
   struct stat st {};
   if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -213,8 +214,9 @@ bool WriteAllAt(int fd, std::string_view data, off_t offset) {
 // a later failure writes the old contents back as far as it can.
 void RewriteInPlace(const std::string& target, const struct stat& old, std::string_view oldContents,
                     std::string_view updated, const std::string& absolute) {
-  // O_NONBLOCK so that a pipe swapped in since the file was read never blocks the open.
-  Descriptor fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  // O_NONBLOCK so that a pipe swapped in since the file was read never blocks the open; the target
+  // is the final file, so a link found there now was swapped in and is not followed.
+  Descriptor fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
   if (!fd.valid()) Fail(absolute);
   struct stat now {};
   if (fstat(fd.get(), &now) != 0) Fail(absolute);
@@ -304,9 +306,13 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void RewriteFile(const std::string& path, const ContentsChange& change) {
+namespace {
+
+// RewriteFile's work; ownFile for ReplaceOwnFile's rules: the name is the file, never a link's
+// target, and only the user's own file is rewritten.
+void Rewrite(const std::string& path, const ContentsChange& change, bool ownFile) {
   const std::string absolute = AbsolutePath(path);
-  const std::string target = FinalTarget(absolute);
+  const std::string target = ownFile ? absolute : FinalTarget(absolute);
   const fs::path targetPath(target);
   const std::string name = targetPath.filename().string();
   if (name.empty() || name == "." || name == "..") Fail(absolute, EISDIR);
@@ -320,16 +326,20 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   struct stat st {};
   bool exists = false;
   std::string contents;
-  if (stat(target.c_str(), &st) == 0) {
+  const int linked = ownFile ? lstat(target.c_str(), &st) : stat(target.c_str(), &st);
+  if (linked == 0 && ownFile && S_ISLNK(st.st_mode)) {
+    // A link at the own file's name is no file of ours: the new file takes the link's place.
+  } else if (linked == 0) {
     exists = true;
     // Only a regular file is written: a pipe, a device or a socket stays what it is, and is
     // never opened.
     if (S_ISDIR(st.st_mode)) Fail(absolute, EISDIR);
     if (!S_ISREG(st.st_mode)) throw FileWriteError(absolute, std::string(kNotRegularReason));
+    if (ownFile && st.st_uid != geteuid()) Fail(absolute, EPERM);
     // Rewriting a file that could not be read would lose what it holds. (errno stays 0 when it
     // was swapped for something else since the stat: an input/output error then.)
     errno = 0;
-    if (!ReadContents(target, &contents)) Fail(absolute);
+    if (!ReadContents(target, &contents, nullptr, ownFile ? O_NOFOLLOW : 0)) Fail(absolute);
   } else if (errno != ENOENT) {
     Fail(absolute);
   }
@@ -354,10 +364,25 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   }
 }
 
+}  // namespace
+
+void RewriteFile(const std::string& path, const ContentsChange& change) {
+  Rewrite(path, change, false);
+}
+
 void ReplaceFile(const std::string& path, std::string_view contents) {
   RewriteFile(path, [contents](const std::string&, bool) -> std::optional<std::string> {
     return std::string(contents);
   });
+}
+
+void ReplaceOwnFile(const std::string& path, std::string_view contents) {
+  Rewrite(
+      path,
+      [contents](const std::string&, bool) -> std::optional<std::string> {
+        return std::string(contents);
+      },
+      true);
 }
 
 }  // namespace tarvenock::files

@@ -76,6 +76,13 @@ void RewriteFile(const std::string& path, const ContentsChange& change);
 // cannot be written (as a shell's ">" writes it).
 void ReplaceFile(const std::string& path, std::string_view contents);
 
+// ReplaceFile for a file that is the program's own, such as its kept state: the name itself is the
+// file. A symbolic link at path is never followed: it is replaced by the new file, as rename
+// replaces it, and never written through (in place as well, the file is opened without following
+// a link). An existing file that is not this user's own (its owner is not the effective user) is
+// refused with FileWriteError and left as it is. Otherwise ReplaceFile's rules and failures.
+void ReplaceOwnFile(const std::string& path, std::string_view contents);
+
 // The process's umask, read from the "Umask:" line of /proc/self/status, which leaves it as it is
 // for the toolkit's threads that create files meanwhile. Only when that line cannot be read is the
 // mask read by setting it and setting it back.

@@ -51,20 +51,21 @@ KeptTapeStart Refused(const std::string& path, TapeStateProblem problem) {
 
 KeptTapeStart ReadKeptTape(const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    // Missing: an empty start. A dangling link or a loop is no tape either.
-    return Exists(path) ? Refused(path, TapeStateProblem::NotATape) : KeptTapeStart{};
+  if (lstat(path.c_str(), &st) != 0) return KeptTapeStart{};  // missing: an empty start
+  // The file is the program's own: a link at its name (whatever it points to) is no tape, nor is
+  // a file of another user's, which a write must not replace either.
+  if (!S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    return Refused(path, TapeStateProblem::NotATape);
   }
-  if (!S_ISREG(st.st_mode)) return Refused(path, TapeStateProblem::NotATape);
   if (static_cast<unsigned long long>(st.st_size) > kTapeStateMaxBytes) {
     return Refused(path, TapeStateProblem::TooLarge);
   }
   // Opened without blocking and checked again: the file may change between the two looks.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return Refused(path, TapeStateProblem::NotATape);
   std::string text;
   struct stat opened {};
-  bool read = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+  bool read = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
               static_cast<unsigned long long>(opened.st_size) <= kTapeStateMaxBytes;
   if (read) {
     char buffer[65536];
@@ -89,8 +90,13 @@ KeptTapeStart ReadKeptTape(const std::string& path) {
 }
 
 KeptTapeWriter::KeptTapeWriter(std::string path, std::function<void()> prepare,
-                               std::function<void(const std::string& reason)> onFailure)
-    : path_(std::move(path)), prepare_(std::move(prepare)), onFailure_(std::move(onFailure)) {}
+                               std::function<void(const std::string& reason)> onFailure,
+                               std::function<void()> onRecovery, KeptTapeWrite write)
+    : path_(std::move(path)),
+      prepare_(std::move(prepare)),
+      onFailure_(std::move(onFailure)),
+      onRecovery_(std::move(onRecovery)),
+      write_(write ? std::move(write) : KeptTapeWrite(files::ReplaceOwnFile)) {}
 
 KeptTapeWriter::~KeptTapeWriter() {
   {
@@ -101,29 +107,40 @@ KeptTapeWriter::~KeptTapeWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
+bool KeptTapeWriter::StartLocked(std::string* failure) {
+  // Started by the first write: a start that changes nothing costs no thread. The new thread
+  // waits for the lock its starter holds, then finds the contents pending.
+  if (thread_.joinable()) return true;
+  try {
+    thread_ = std::thread([this] { Run(); });
+    return true;
+  } catch (const std::system_error& error) {
+    // No thread, no write: the contents wait as after a failed write, for the next try.
+    *failure = error.what();
+    unwritten_ = std::move(pending_);
+    pending_.reset();
+    return false;
+  }
+}
+
 void KeptTapeWriter::Write(std::string contents) {
   bool idle = false;
+  bool started = true;
+  bool report = false;
   std::string failure;
   {
     const std::lock_guard lock(mutex_);
-    if (failed_) return;
     pending_ = std::move(contents);
+    unwritten_.reset();  // the newer contents are the ones to keep
     idle = !writing_;
-    // Started by the first write: a start that changes nothing costs no thread. The new thread
-    // waits for this lock, then finds the contents pending.
-    if (!thread_.joinable()) {
-      try {
-        thread_ = std::thread([this] { Run(); });
-      } catch (const std::system_error& error) {
-        // No thread, no write: the writing ends as after a failed write.
-        failed_ = true;
-        pending_.reset();
-        failure = error.what();
-      }
+    started = StartLocked(&failure);
+    if (!started) {
+      report = !failed_;
+      failed_ = true;
     }
   }
-  if (!failure.empty()) {
-    if (onFailure_) onFailure_(failure);
+  if (!started) {
+    if (report && onFailure_) onFailure_(failure);
     idle_.notify_all();
     return;
   }
@@ -133,7 +150,15 @@ void KeptTapeWriter::Write(std::string contents) {
 
 void KeptTapeWriter::Flush() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return failed_ || (!pending_ && !writing_); });
+  if (unwritten_ && !pending_) {
+    // The last write failed and nothing came since: one more try, as the disk may have room now.
+    pending_ = std::move(unwritten_);
+    unwritten_.reset();
+    std::string failure;
+    if (!StartLocked(&failure)) return;
+    if (!writing_) wake_.notify_all();
+  }
+  idle_.wait(lock, [this] { return !pending_ && !writing_; });
 }
 
 bool KeptTapeWriter::Failed() const {
@@ -147,8 +172,7 @@ void KeptTapeWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || pending_; });
-    if (!pending_ || failed_) {  // stopping with nothing left to write
-      pending_.reset();
+    if (!pending_) {  // stopping with nothing left to write
       idle_.notify_all();
       if (stopping_) return;
       continue;
@@ -160,19 +184,25 @@ void KeptTapeWriter::Run() {
     std::string failure;
     try {
       if (prepare_) prepare_();
-      files::ReplaceFile(path_, contents);
+      write_(path_, contents);
     } catch (const files::FileWriteError& error) {
       failure = error.reason().empty() ? "write failed" : error.reason();
     } catch (const std::exception& error) {
       failure = error.what();
     }
-    if (!failure.empty() && onFailure_) onFailure_(failure);
+    const bool failed = !failure.empty();
+    lock.lock();
+    const bool changed = failed != failed_;
+    failed_ = failed;
+    lock.unlock();
+    // Reported before the write counts as done, so that a Flush returns after the report. Only
+    // the changes are reported: a disk that stays full says so once.
+    if (changed && failed && onFailure_) onFailure_(failure);
+    if (changed && !failed && onRecovery_) onRecovery_();
     lock.lock();
     writing_ = false;
-    if (!failure.empty()) {
-      failed_ = true;
-      pending_.reset();
-    }
+    // Kept for the next try, unless newer contents came meanwhile.
+    if (failed && !pending_) unwritten_ = std::move(contents);
     idle_.notify_all();
   }
 }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <iterator>
 #include <random>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "hours/decimal_separator.h"
+#include "settings/file_replace.h"
 #include "settings/kept_tape_place.h"
 #include "settings/settings_file.h"
 #include "tape/kept_tape_file.h"
@@ -380,6 +382,104 @@ TEST(KeptTapeTest, TheWriterReportsItsFirstFailureOnce) {
     writer.Write("two");
   }  // the last contents are written before the writer goes
   EXPECT_EQ(ReadFile(dir.File("Quorvane.tape")), "two");
+}
+
+// A moment of full disk: the writes go on failing, and say so once, until there is room again;
+// then the next contents are written, and contents that failed with none after them are tried
+// once more by Flush, as at the end of the program.
+TEST(KeptTapeTest, TheWriterTriesAgainOnceTheDiskHasRoom) {
+  TempDir dir;
+  const std::string path = dir.File("Quorvane.tape");
+  std::atomic<bool> full{true};
+  std::atomic<int> failures{0};
+  std::atomic<int> recoveries{0};
+  const KeptTapeWrite write = [&full](const std::string& to, std::string_view contents) {
+    if (full) throw files::FileWriteError(to, "No space left on device");
+    files::ReplaceOwnFile(to, contents);
+  };
+  KeptTapeWriter writer(
+      path, nullptr, [&failures](const std::string&) { ++failures; },
+      [&recoveries] { ++recoveries; }, write);
+  for (const char* contents : {"one", "two"}) {
+    writer.Write(contents);
+    writer.Flush();
+  }
+  EXPECT_TRUE(writer.Failed());
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  full = false;
+  writer.Write("three");
+  writer.Flush();
+  EXPECT_FALSE(writer.Failed());
+  EXPECT_EQ(recoveries, 1);
+  EXPECT_EQ(ReadFile(path), "three");
+
+  full = true;
+  writer.Write("four");
+  writer.Flush();
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(ReadFile(path), "three");
+  full = false;
+  writer.Flush();  // nothing new: the failed contents once more
+  EXPECT_EQ(ReadFile(path), "four");
+  EXPECT_EQ(recoveries, 2);
+}
+
+// The kept tape is the program's own file: a symbolic link at its name, there at the start or
+// swapped in while the program runs, is never followed, and another user's file is refused.
+TEST(KeptTapeTest, ALinkAtTheTapesNameIsNeverFollowed) {
+  TempDir dir;
+  const std::string path = dir.File("Quorvane.tape");
+  const std::string victim = dir.File("victim");
+  const std::string good = WriteTapeState(TapeState{"7h30\n", SomeEngine()});
+  const struct {
+    const char* what;
+    bool victimExists;
+  } kLinks[] = {{"a link to a file", true}, {"a dangling link", false}};
+  for (const auto& link : kLinks) {
+    std::filesystem::remove_all(dir.File("aside"));
+    std::filesystem::create_directory(dir.File("aside"));
+    std::filesystem::remove(victim);
+    if (link.victimExists) WriteFile(victim, good);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(victim, path);
+    // At the start: not read, set aside as the link it is.
+    const KeptTapeStart start = ReadKeptTape(path);
+    EXPECT_FALSE(start.state) << link.what;
+    EXPECT_TRUE(start.setAside) << link.what;
+    EXPECT_TRUE(std::filesystem::is_symlink(start.setAsidePath)) << link.what;
+    std::filesystem::remove(start.setAsidePath);
+    // While running: the link swapped in after a write is replaced, its target left as it was.
+    KeptTapeWriter writer(path, nullptr, nullptr);
+    writer.Write("one");
+    writer.Flush();
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(victim, path);
+    writer.Write("two");
+    writer.Flush();
+    EXPECT_FALSE(writer.Failed()) << link.what;
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << link.what;
+    EXPECT_EQ(ReadFile(path), "two") << link.what;
+    EXPECT_EQ(std::filesystem::exists(victim), link.victimExists) << link.what;
+    if (link.victimExists) {
+      EXPECT_EQ(ReadFile(victim), good) << link.what;
+    }
+  }
+
+  // Another user's file at the name (only a privileged test can make one).
+  std::filesystem::remove(path);
+  WriteFile(path, good);
+  if (geteuid() != 0 || chown(path.c_str(), 65534, 65534) != 0) GTEST_SKIP();
+  {
+    KeptTapeWriter writer(path, nullptr, nullptr);
+    writer.Write("mine");
+    writer.Flush();
+    EXPECT_TRUE(writer.Failed());
+  }
+  EXPECT_EQ(ReadFile(path), good);
+  const KeptTapeStart start = ReadKeptTape(path);
+  EXPECT_FALSE(start.state);
+  EXPECT_EQ(start.setAsidePath, path + ".bad");
 }
 
 // The threads of this process, as the kernel lists them.
