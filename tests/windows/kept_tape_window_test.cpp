@@ -4,6 +4,7 @@
 // written.
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -206,6 +207,61 @@ class KeptTapeWindowTest : public QObject {
     QCOMPARE(f.Status(), QString(" Result..."));
     QCOMPARE(f.Tape()->toPlainText(),
              QString("7h30\n+1h00\n= \u2013\u2013\u2013\u2013\u2013\u2013\u2013\n8h30"));
+  }
+
+  // While the tape cannot be written the window shows it, to the eye and to a screen reader, for
+  // as long as that lasts and whatever the status line says meanwhile; once a write can succeed
+  // again, the next key keeps the whole tape and the sign goes.
+  void aTapeNotKeptShowsItUntilItIsKeptAgain() {
+    WindowFixture f;
+    f.virtualPadDefault = false;
+    f.Open();
+    const std::string folder = f.dir.File("state");
+    WriteFile(folder, "");  // a file where the folder should be: no write succeeds
+    const std::string kept = folder + "/Quorvane.tape";
+    f.window->KeepTapeIn(kept);
+    auto* notKept = f.Control<QLabel>("KeptTapeState");
+    QVERIFY(notKept->isHidden());
+    Type(f.Tape(), "7h30+");
+    QTRY_VERIFY_WITH_TIMEOUT(!notKept->isHidden(), 30000);
+    Type(f.Tape(), "1h\r");
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Status(), QString(" Result..."));
+    QVERIFY(!notKept->isHidden());
+    QCOMPARE(notKept->accessibleName(), QString("Tape not kept"));
+    QCOMPARE(notKept->accessibleDescription(),
+             QString("The tape will be lost when the program ends"));
+
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    Type(f.Tape(), "+");
+    QTRY_VERIFY_WITH_TIMEOUT(notKept->isHidden(), 30000);
+    const Shown shown = ShownBy(f);
+    f.window->close();
+    f.window.reset();
+    f.Open();
+    f.window->KeepTapeIn(kept);
+    QCOMPARE(ShownBy(f), shown);
+  }
+
+  // A bad kept tape that cannot be set aside (every name aside taken) stays as it is: the keys
+  // work, nothing is kept over it, and the window says so and shows it.
+  void aBadTapeThatCannotBeSetAsideIsLeftAsItWas() {
+    WindowFixture f;
+    const std::string newer = "tarvenock-tape 2\n|7h30\n";
+    WriteFile(KeptTape(f), newer);
+    WriteFile(KeptTape(f) + ".bad", "");
+    for (int n = 2; n < 1000; ++n) WriteFile(KeptTape(f) + ".bad." + std::to_string(n), "");
+    OpenKept(f);
+    QCOMPARE(f.Status(), QString(" Kept tape unreadable: tape not kept..."));
+    QVERIFY(!f.Control<QLabel>("KeptTapeState")->isHidden());
+    Type(f.Tape(), "7h+1h\r");
+    QCOMPARE(f.Tape()->toPlainText().split('\n').last(), QString("8h00"));
+    QCOMPARE(f.Status(), QString(" Result..."));
+    QVERIFY(!f.Control<QLabel>("KeptTapeState")->isHidden());
+    f.window->close();
+    f.window.reset();
+    QCOMPARE(ReadFile(KeptTape(f)), newer);
   }
 };
 

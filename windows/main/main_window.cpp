@@ -106,6 +106,8 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);
   keeping_ = std::make_unique<TapeKeeping>(*donnees_, *engine_,
                                            [this](std::string_view text) { SetStatus(text); });
+  connect(keeping_.get(), &TapeKeeping::keptChanged, this,
+          [this](bool kept) { keptTapeState_->setVisible(!kept); });
   fontDialog1_ = std::make_unique<QtFontChooser>(this);
   colorDialog1_ = std::make_unique<QtColorChooser>(this);
   qtTapeOutputs_ = std::make_unique<QtTapeOutputs>(this);
@@ -182,6 +184,15 @@ void TCalculette::BuildControls() {
   statusPanel_->setAccessibleName(tr("Status"));
   statusPanel_->setFixedWidth(158);
   barreEtat_->addWidget(statusPanel_);
+  // Lasts while the tape is not kept, when the status line has long gone on to the next key.
+  keptTapeState_ = new QLabel(tr("Not kept"), barreEtat_);
+  keptTapeState_->setObjectName(QStringLiteral("KeptTapeState"));
+  keptTapeState_->setAccessibleName(tr("Tape not kept"));
+  keptTapeState_->setAccessibleDescription(tr("The tape will be lost when the program ends"));
+  keptTapeState_->setToolTip(keptTapeState_->accessibleDescription());
+  Paint(keptTapeState_, QPalette::WindowText, ColorFromPlatform(kColorRed));
+  keptTapeState_->setVisible(false);
+  barreEtat_->addPermanentWidget(keptTapeState_);
   setStatusBar(barreEtat_);
   SetStatus(" Ready...");
 

@@ -214,7 +214,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QLabel* keys_ = nullptr;
   QStatusBar* barreEtat_ = nullptr;
   QLabel* statusPanel_ = nullptr;
-  std::string statusText_;  // as the engine wrote it; the panel shows it translated
+  QLabel* keptTapeState_ = nullptr;  // shown while the tape is not kept
+  std::string statusText_;           // as the engine wrote it; the panel shows it translated
   QFrame* panel2_ = nullptr;
   QLabel* label12_ = nullptr;
   QLabel* sousTotal_ = nullptr;

@@ -49,24 +49,34 @@ void TapeKeeping::KeepIn(const std::string& path) {
   path_ = path;
   const KeptTapeStart start = ReadKeptTape(path);
   if (start.state) Show(*start.state);
-  if (start.setAside) status_(kKeptTapeSetAsideStatus);
+  // A bad tape still at its name would be written over by the first key: it may be all that is
+  // left of a week, or a newer version's tape. This run's tape is not kept then.
+  const bool leftAsItWas = start.setAside && start.setAsidePath.empty();
+  if (start.setAside) status_(leftAsItWas ? kKeptTapeLeftAsItWasStatus : kKeptTapeSetAsideStatus);
   // What shows now is the start: no step leads back from it.
   keeper_ = TapeKeeper(TapeState{tape_.Text(), engine_.Snapshot()});
   changedFrom_.reset();
   noted_.reset();
   unwritten_ = false;
+  writer_.reset();
+  SetKept(!leftAsItWas);
+  if (leftAsItWas) return;
   QPointer<TapeKeeping> self(this);
+  // On the writer's thread: the status is the window's, shown from its own thread.
+  const auto onWindowThread = [self](void (TapeKeeping::*handler)()) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, handler] {
+          if (self) (self->*handler)();
+        },
+        Qt::QueuedConnection);
+  };
   writer_ = std::make_unique<KeptTapeWriter>(
       path, [path] { MakeKeptTapeFolderFor(path); },
-      [self](const std::string& /*reason*/) {
-        // On the writer's thread: the status is the window's, shown from its own thread.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self] {
-              if (self) self->WriteFailed();
-            },
-            Qt::QueuedConnection);
-      });
+      [onWindowThread](const std::string& /*reason*/) {
+        onWindowThread(&TapeKeeping::WriteFailed);
+      },
+      [onWindowThread] { onWindowThread(&TapeKeeping::WriteRecovered); });
   // The end of the desktop session may not leave time for the event loop to end.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TapeKeeping::Flush);
   connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &TapeKeeping::Flush);
@@ -143,7 +153,8 @@ bool TapeKeeping::Redo() {
 }
 
 void TapeKeeping::ScheduleWrite() {
-  if (writer_ && !writer_->Failed() && !writeTimer_.isActive()) writeTimer_.start();
+  // Also after a failed write: the disk may have room again.
+  if (writer_ && !writeTimer_.isActive()) writeTimer_.start();
 }
 
 void TapeKeeping::WriteNow() {
@@ -151,7 +162,7 @@ void TapeKeeping::WriteNow() {
   TakeNoted();
   if (!unwritten_) return;
   unwritten_ = false;
-  if (writer_ && !writer_->Failed()) writer_->Write(keeper_.FileText());
+  if (writer_) writer_->Write(keeper_.FileText());
 }
 
 void TapeKeeping::Flush() {
@@ -161,10 +172,18 @@ void TapeKeeping::Flush() {
   writer_->Flush();
 }
 
+// The writer reports a failure once, until a write succeeds again.
 void TapeKeeping::WriteFailed() {
-  if (failureShown_) return;
-  failureShown_ = true;
   status_(kKeptTapeNotKeptStatus);
+  SetKept(false);
+}
+
+void TapeKeeping::WriteRecovered() { SetKept(true); }
+
+void TapeKeeping::SetKept(bool kept) {
+  if (kept == kept_) return;
+  kept_ = kept;
+  emit keptChanged(kept);
 }
 
 }  // namespace tarvenock

@@ -27,6 +27,9 @@ class TapeEdit;
 // The status texts of the kept tape.
 inline constexpr std::string_view kKeptTapeSetAsideStatus = " Kept tape unreadable, set aside...";
 inline constexpr std::string_view kKeptTapeNotKeptStatus = " Tape not kept: cannot write...";
+// A bad kept tape that could not be set aside stays as it is, and this run's tape is not kept.
+inline constexpr std::string_view kKeptTapeLeftAsItWasStatus =
+    " Kept tape unreadable: tape not kept...";
 
 class TapeKeeping : public QObject {
   Q_OBJECT
@@ -38,6 +41,9 @@ class TapeKeeping : public QObject {
   // From now on the tape is kept in that file; what the file holds is put on the tape first.
   void KeepIn(const std::string& path);
   const std::string& keptIn() const { return path_; }
+  // Whether the tape is being kept: false from a failed write until a write succeeds again, and
+  // for the whole run when a bad kept tape could not be set aside.
+  bool kept() const { return kept_; }
 
   // After anything that may have changed the tape, the displays or the engine's markers. A change
   // of the tape's text that no call follows (a tool window's text sent to the tape) is noted once
@@ -79,6 +85,9 @@ class TapeKeeping : public QObject {
   // Writes what still waits and returns when it is on the disk.
   void Flush();
 
+ signals:
+  void keptChanged(bool kept);
+
  private:
   // What a note read, before the keeper takes it in.
   struct Read {
@@ -94,6 +103,8 @@ class TapeKeeping : public QObject {
   void ScheduleWrite();
   void WriteNow();
   void WriteFailed();
+  void WriteRecovered();
+  void SetKept(bool kept);
 
   TapeEdit& tape_;
   TapeEngine& engine_;
@@ -108,7 +119,7 @@ class TapeKeeping : public QObject {
   QTimer noteTimer_;
   int holds_ = 0;
   int keys_ = 0;
-  bool failureShown_ = false;
+  bool kept_ = true;
 };
 
 }  // namespace tarvenock

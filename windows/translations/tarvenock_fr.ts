@@ -159,6 +159,10 @@ or can&apos;t be loaded.</source>
 le module d’impression est absent<byte value="xd"/>
 ou ne peut pas être chargé.</translation>
     </message>
+    <message>
+        <source> Kept tape unreadable: tape not kept...</source>
+        <translation> Bande gardée illisible : bande non gardée...</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>
@@ -443,6 +447,18 @@ ou ne peut pas être chargé.</translation>
     <message>
         <source>%1, last %2</source>
         <translation>%1, dernière&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not kept</source>
+        <translation>Non gardée</translation>
+    </message>
+    <message>
+        <source>Tape not kept</source>
+        <translation>Bande non gardée</translation>
+    </message>
+    <message>
+        <source>The tape will be lost when the program ends</source>
+        <translation>La bande sera perdue à la fin du programme</translation>
     </message>
 </context>
 <context>
