@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): types half a week, closes the program by its close
 # box, starts it again, types the rest of the week and reads the week's total and gap through the
-# accessibility bus; then Clear all, Ctrl+Z, and the week reads the same again.
+# accessibility bus; then Clear all, Ctrl+Z, and the week reads the same again; then the same
+# with a kept tape that cannot be written for a while.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib.sh"
@@ -44,6 +45,26 @@ xdotool key ctrl+z
 wait_for "the week back after Ctrl+Z" last_line_is 38h00
 [[ "$(a11y text Tarvenock "Calculating tape")" == "$expected" ]] || fail "the week after Ctrl+Z reads '$(a11y text Tarvenock "Calculating tape")'"
 wait_for "the gap 3h00 reached after Ctrl+Z" gap_reads 3h00 reached
+
+# A folder in the kept tape's place, so that no write succeeds: Clear all is not kept, and Not kept
+# stays in the status bar for the screen reader as for the eye; Ctrl+Z once the folder is gone is
+# kept again, and the sign goes.
+not_kept_shown() {
+  a11y shown Tarvenock |
+    grep -qx 'label: Tape not kept: Tape not kept (The tape will be lost when the program ends)'
+}
+not_kept_gone() { ! a11y shown Tarvenock | grep -q '^label: Tape not kept'; }
+not_kept_gone || fail "Not kept shows while the tape is kept"
+rm "$E2E_WORK/Quorvane.tape"
+mkdir "$E2E_WORK/Quorvane.tape"
+xdotool mousemove --window "$main" $((187 + 5 + 57)) $((menu_height + 57 + 7 + 14)) click 1
+wait_for "the tape cleared over a folder" tape_is_empty
+wait_for "Not kept in the status bar" not_kept_shown
+rmdir "$E2E_WORK/Quorvane.tape"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+z
+wait_for "the week back after the second Ctrl+Z" last_line_is 38h00
+wait_for "Not kept gone once the tape is written" not_kept_gone
 
 xdotool key alt+F4
 wait_program_end "after Alt+F4"
