@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start with a kept tape of 0, 1 000 and 100 000 lines: the window made, the
 // kept tape read and put on the tape, the window shown and painted once. The goals: 1 000 lines
-// within 1.2 times the empty start, 100 000 lines within a second.
+// within 1.2 times the empty start, 100 000 lines within a second. Then a kept tape of 3 MB, once as
+// one line of digits and once as short lines: a restore costs what the tape's size says, so the one
+// line comes back within a second and within twice the short lines' time.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -51,11 +53,30 @@ TapeState KeptWeek(int lines) {
   return state;
 }
 
-void BM_StartWithKeptTape(benchmark::State& state) {
-  const int lines = static_cast<int>(state.range(0));
+// One line of digits of that many bytes, and an empty entry line after it.
+TapeState KeptLongLine(int bytes) {
+  TapeState state;
+  state.text.reserve(static_cast<std::size_t>(bytes) + 1);
+  for (int i = 0; i < bytes; ++i) state.text += static_cast<char>('1' + i % 9);
+  state.text += '\n';
+  state.engine.status = " Ready...";
+  return state;
+}
+
+// Lines of "+1h45" (six bytes a line with its line break) up to that many bytes.
+TapeState KeptShortLines(int bytes) {
+  TapeState state;
+  state.text.reserve(static_cast<std::size_t>(bytes) + 1);
+  while (state.text.size() + 6 <= static_cast<std::size_t>(bytes)) state.text += "+1h45\n";
+  state.engine.status = " Adding...";
+  return state;
+}
+
+void StartWith(benchmark::State& state, const TapeState& tape) {
+  const int lines = tape.text.empty() ? 0 : static_cast<int>(SplitTapeText(tape.text).size()) - 1;
   const bench::SettingsOnDisk settings(kSettings);
   const std::string kept = KeptTapeFileFor(settings.file());
-  if (lines > 0) std::ofstream(kept, std::ios::binary) << TapeKeeper(KeptWeek(lines)).FileText();
+  if (lines > 0) std::ofstream(kept, std::ios::binary) << TapeKeeper(tape).FileText();
   bench::NoDialogs dialogs;
   for (auto _ : state) {
     auto window =
@@ -71,12 +92,36 @@ void BM_StartWithKeptTape(benchmark::State& state) {
   }
 }
 
+void BM_StartWithKeptTape(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  StartWith(state, lines > 0 ? KeptWeek(lines) : TapeState());
+}
+
+void BM_StartWithKeptLongLine(benchmark::State& state) {
+  StartWith(state, KeptLongLine(static_cast<int>(state.range(0))));
+}
+
+void BM_StartWithKeptShortLines(benchmark::State& state) {
+  StartWith(state, KeptShortLines(static_cast<int>(state.range(0))));
+}
+
 BENCHMARK(BM_StartWithKeptTape)
     ->ArgName("lines")
     ->Arg(0)
     ->Arg(1000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWithKeptLongLine)
+    ->ArgName("bytes")
+    ->Arg(1 << 20)
+    ->Arg(3 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_StartWithKeptShortLines)
+    ->ArgName("bytes")
+    ->Arg(3 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -629,7 +629,11 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
       const int start = block.position();
       const int state = block.userState();
       QTextCursor cursor(doc);
-      OpenEdit(cursor);
+      OpenEdit(cursor);  // which may lay out the lines in view
+      // Every cut below changes the block before it, and Qt then walks all the rows its layout
+      // still holds: with the rows of the whole line kept, a line of a million characters would
+      // cost its rows times its cuts. The rows are read; the pieces are laid out afresh anyway.
+      layout->clearLayout();
       for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
         cursor.setPosition(start + *cut);
         cursor.insertBlock();
