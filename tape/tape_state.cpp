@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <limits>
 
+#include "common/message_dialog.h"
 #include "common/utf8.h"
 
 namespace tarvenock {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr std::string_view kHeading = "tarvenock-tape ";
 constexpr std::string_view kEnd = "end";
+// The highest code a message box answers with.
+constexpr int kLastDialogAnswer = kDialogNo;
 
 // The fields after the heading, in the order they are written and must be read.
 enum class Field {
@@ -66,12 +70,80 @@ void AppendEscaped(std::string& out, std::string_view s) {
   out.append(s.substr(start));
 }
 
+// Whether text holds a character that no line or display of the tape can: the keys let none of
+// them through, and the tape's document would take a carriage return or a separator as a line
+// break and a NUL would cut a message short.
+bool HoldsForeignCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const auto next = [&text, i](std::size_t k) {
+      return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+    };
+    if (b < 0x20 || b == 0x7F) return true;
+    if (b == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) return true;  // U+0080 to U+009F
+    if (b == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+      return true;  // the line and paragraph separators
+    }
+    if (b == 0xEF && next(1) == 0xB7 && (next(2) == 0x90 || next(2) == 0x91)) {
+      return true;  // the document's frame marks
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> Unescape(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   if (!AppendUnescaped(out, s)) return std::nullopt;
-  if (!utf8::IsValid(out)) return std::nullopt;
+  if (!utf8::IsValid(out) || HoldsForeignCharacter(out)) return std::nullopt;
   return out;
+}
+
+bool OneOf(std::string_view value, std::initializer_list<std::string_view> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The texts the engine shows in the status bar.
+bool IsEngineStatus(std::string_view s) {
+  return OneOf(s, {"", " Ready...", " Result...", " Adding...", " Subtracting...",
+                   " Multiplying...", " Dividing...", " Once more...", " Start again !..."});
+}
+
+bool IsOperator(std::string_view s) { return OneOf(s, {"", "+", "-", "\u00D7", "\u00F7"}); }
+
+// The gap display: empty, or a space before the gap the engine computed, an hour text of at most
+// eight digits of hours (the minutes are a 32-bit count), or nothing when it could not be computed.
+bool IsGapText(std::string_view s) {
+  if (s.empty()) return true;
+  if (s.front() != ' ') return false;
+  s.remove_prefix(1);
+  if (s.empty()) return true;
+  if (s.front() == '-') s.remove_prefix(1);
+  const std::size_t h = s.find('h');
+  if (h == std::string_view::npos || h == 0 || h > 8 || s.size() != h + 3) return false;
+  return std::all_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(h),
+                     [](char c) { return c >= '0' && c <= '9'; }) &&
+         s[h + 1] >= '0' && s[h + 1] <= '5' && s[h + 2] >= '0' && s[h + 2] <= '9';
+}
+
+// Whether a text field holds what the engine can have put there; the subtotals are a line's
+// text as typed or a result, as long as a line can be.
+bool IsKeptValue(Field field, std::string_view s) {
+  switch (field) {
+    case Field::Status:
+      return IsEngineStatus(s);
+    case Field::Sign:
+    case Field::PrevSign:
+      return IsOperator(s);
+    case Field::GapText:
+      return IsGapText(s);
+    case Field::PourCent:
+      return s.empty() || s == "%";
+    case Field::Keys:
+      return s.empty() || s == "C";
+    default:
+      return true;
+  }
 }
 
 template <typename Integer>
@@ -277,21 +349,28 @@ TapeStateRead ReadTapeState(std::string_view text) {
     switch (f.field) {
       case Field::GapColor: {
         const std::optional<std::uint32_t> color = ParseInteger<std::uint32_t>(*field);
-        if (!color || *color > 0xFFFFFFu) return Refused(TapeStateProblem::Malformed);
+        if (!color || (*color != kColorBlack && *color != kColorRed && *color != kColorLime)) {
+          return Refused(TapeStateProblem::Malformed);
+        }
         engine.gapColor = *color;
         break;
       }
       case Field::PercentError:
       case Field::OperandError: {
+        // A message box's answer (OK is 1), or 0 before any.
         const std::optional<int> flag = ParseInteger<int>(*field);
-        if (!flag) return Refused(TapeStateProblem::Malformed);
+        if (!flag || *flag < 0 || *flag > kLastDialogAnswer) {
+          return Refused(TapeStateProblem::Malformed);
+        }
         (f.field == Field::PercentError ? engine.percentErrorRaised : engine.operandErrorRaised) =
             *flag;
         break;
       }
       default: {
         std::optional<std::string> unescaped = Unescape(*field);
-        if (!unescaped) return Refused(TapeStateProblem::Malformed);
+        if (!unescaped || !IsKeptValue(f.field, *unescaped)) {
+          return Refused(TapeStateProblem::Malformed);
+        }
         *TextField(engine, f.field) = std::move(*unescaped);
       }
     }

@@ -21,8 +21,9 @@
 // the lines a key changed and the short part after them. Values and lines escape "\" as "\\", a
 // line feed as "\n" and a carriage return as "\r", so that every field is one line of the file.
 // The reader takes nothing on trust: a wrong heading, a newer version, a wrong line count, a
-// missing or repeated field, a bad number, a bad escape, text that is not UTF-8, a missing "end"
-// (a truncated file) or anything after it refuses the whole file.
+// missing or repeated field, a bad number, a bad escape, text that is not UTF-8, a control
+// character or a line separator in a line or a field, a display or marker value the engine never
+// sets, a missing "end" (a truncated file) or anything after it refuses the whole file.
 
 #include <cstddef>
 #include <cstdint>

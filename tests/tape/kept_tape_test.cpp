@@ -52,7 +52,7 @@ EngineState SomeEngine() {
   e.prevSubtotal = "7h30";
   e.prevSign = "\u00D7";
   e.percentErrorRaised = 0;
-  e.operandErrorRaised = -7;
+  e.operandErrorRaised = 1;
   return e;
 }
 
@@ -62,7 +62,7 @@ TEST(TapeStateTest, EveryStateComesBackWhole) {
       "\n",
       "7h30\n+1h45\n= \u2013\u2013\u2013\u2013\u2013\u2013\u2013\n9h15",
       "7h30\n",
-      "back\\slash\\n\nreturn\r\nend\n|pipe\nlines=3\n\n",
+      "back\\slash\\n\nend\n|pipe\nlines=3\n\n",
       "\U0001F600\u00E8",
   };
   for (const std::string& text : kTexts) {
@@ -77,7 +77,7 @@ TEST(TapeStateTest, EveryStateComesBackWhole) {
     }
   }
   EngineState odd = SomeEngine();
-  odd.status = "a\\b\nc\rd=e";
+  odd.subtotal = "a\\b=c";
   const TapeStateRead read = ReadTapeState(WriteTapeState(TapeState{"x", odd}));
   ASSERT_TRUE(read.state);
   EXPECT_EQ(read.state->engine, odd);
@@ -106,7 +106,28 @@ TEST(TapeStateTest, RefusesWhatItDidNotWrite) {
       {replaced("lines=3", "lines=-3"), P::Malformed},
       {replaced("gapcolor=255", "gapcolor=16777216"), P::Malformed},
       {replaced("gapcolor=255", "gapcolor=+1"), P::Malformed},
-      {replaced("operanderror=-7", "operanderror=1e3"), P::Malformed},
+      {replaced("operanderror=1", "operanderror=1e3"), P::Malformed},
+      // Only what the writer writes of a state the program can reach: no line or display holds
+      // a control character or a line separator, and each display holds one of its own texts.
+      {replaced("|7h30", "|7h\\r30"), P::Malformed},
+      {replaced("|7h30", "|7h30\u2028"), P::Malformed},
+      {replaced("|7h30", "|7h30\xC2\x85"), P::Malformed},
+      {replaced("|7h30", "|7h30\t"), P::Malformed},
+      {replaced("subtotal=9h15", std::string("subtotal=9h\0" "15", 13)), P::Malformed},
+      {replaced("prevsubtotal=7h30", "prevsubtotal=7h\\r30"), P::Malformed},
+      {replaced("status= Adding...", "status= Adding...\\r\\nEvil"), P::Malformed},
+      {replaced("status= Adding...", "status=Adding"), P::Malformed},
+      {replaced("sign=+", "sign=++"), P::Malformed},
+      {replaced("prevsign=\u00D7", "prevsign=x"), P::Malformed},
+      {replaced("percent=%", "percent=%%"), P::Malformed},
+      {replaced("typed=C", "typed=c"), P::Malformed},
+      {replaced("gap= -25h45", "gap=-25h45"), P::Malformed},
+      {replaced("gap= -25h45", "gap= -25h4"), P::Malformed},
+      {replaced("gap= -25h45", "gap= -25h75"), P::Malformed},
+      {replaced("gap= -25h45", "gap= " + std::string(1 << 20, '1') + "h00"), P::Malformed},
+      {replaced("gapcolor=255", "gapcolor=1"), P::Malformed},
+      {replaced("operanderror=1", "operanderror=-7"), P::Malformed},
+      {replaced("operanderror=1", "operanderror=8"), P::Malformed},
       {replaced("sign=+", "sign=\\t"), P::Malformed},
       {replaced("sign=+", "sign=\\"), P::Malformed},
       {replaced("sign=+", "sign=\xC3"), P::Malformed},
