@@ -45,7 +45,7 @@ struct TapeState {
 
 // The version this program writes; a file of a later one is refused.
 inline constexpr int kTapeStateVersion = 1;
-// A kept tape larger than this is refused unread.
+// A kept tape larger than this is refused unread, and one that would be larger is not written.
 inline constexpr std::size_t kTapeStateMaxBytes = 10u * 1024u * 1024u;
 
 std::string WriteTapeState(const TapeState& state);

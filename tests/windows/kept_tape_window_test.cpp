@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tape/kept_tape_file.h"
+#include "tape/tape_state.h"
 #include "tests/windows/window_fixture.h"
 #include "windows/main/tape_keeping.h"
 
@@ -190,6 +191,31 @@ class KeptTapeWindowTest : public QObject {
     OpenKept(f);  // the new tape was kept, beside the bad one
     QCOMPARE(f.Tape()->toPlainText(), QString("7h"));
     QVERIFY(std::filesystem::exists(KeptTape(f) + ".bad"));
+  }
+
+  // A tape too large for the kept tape's reader is not written: the file keeps the last tape
+  // that fitted, which the next start restores, and the window says so once. A tape that fits
+  // again is kept again.
+  void aTapeTooLargeToKeepLeavesTheLastThatFitted() {
+    WindowFixture f;
+    OpenKept(f);
+    Type(f.Tape(), "7h30");
+    QTRY_VERIFY_WITH_TIMEOUT(ReadFile(KeptTape(f)).find("|7h30\n") != std::string::npos, 30000);
+    const std::string fitted = ReadFile(KeptTape(f));
+    // Lines of en dashes, three bytes each in the file: more than the reader takes.
+    const std::string line = "\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\n";
+    std::string big;
+    while (big.size() <= kTapeStateMaxBytes) big += line;
+    f.Tape()->SetText(big);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Status(), QString::fromLatin1(kKeptTapeTooLargeStatus.data()),
+                              60000);
+    f.window.reset();
+    QCOMPARE(ReadFile(KeptTape(f)), fitted);
+    OpenKept(f);
+    QCOMPARE(f.Tape()->toPlainText(), QString("7h30"));
+    QVERIFY(!std::filesystem::exists(KeptTape(f) + ".bad"));
+    Type(f.Tape(), "+");
+    QTRY_VERIFY_WITH_TIMEOUT(ReadFile(KeptTape(f)) != fitted, 30000);
   }
 
   // A tape that cannot be written says so once; the keys go on as they would.

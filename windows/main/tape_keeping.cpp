@@ -162,7 +162,18 @@ void TapeKeeping::WriteNow() {
   TakeNoted();
   if (!unwritten_) return;
   unwritten_ = false;
-  if (writer_) writer_->Write(keeper_.FileText());
+  if (!writer_) return;
+  std::string text = keeper_.FileText();
+  if (text.size() > kTapeStateMaxBytes) {
+    // The next start would set it aside: the file keeps the last tape that fits, and the tape
+    // is kept again once it fits.
+    if (!tooLargeShown_) status_(kKeptTapeTooLargeStatus);
+    tooLargeShown_ = true;
+    SetKept(false);
+    return;
+  }
+  if (std::exchange(tooLargeShown_, false)) SetKept(true);  // a failed write says so again
+  writer_->Write(std::move(text));
 }
 
 void TapeKeeping::Flush() {

@@ -30,6 +30,8 @@ inline constexpr std::string_view kKeptTapeNotKeptStatus = " Tape not kept: cann
 // A bad kept tape that could not be set aside stays as it is, and this run's tape is not kept.
 inline constexpr std::string_view kKeptTapeLeftAsItWasStatus =
     " Kept tape unreadable: tape not kept...";
+inline constexpr std::string_view kKeptTapeTooLargeStatus =
+    " Tape too large to keep: the last kept stays...";
 
 class TapeKeeping : public QObject {
   Q_OBJECT
@@ -120,6 +122,7 @@ class TapeKeeping : public QObject {
   int holds_ = 0;
   int keys_ = 0;
   bool kept_ = true;
+  bool tooLargeShown_ = false;  // since the tape last fitted in a kept tape
 };
 
 }  // namespace tarvenock
