@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start with a kept tape of 0, 1 000 and 100 000 lines: the window made, the
 // kept tape read and put on the tape, the window shown and painted once. The goals: 1 000 lines
-// within 1.2 times the empty start, 100 000 lines within a second. Then a kept tape of 3 MB, once as
-// one line of digits and once as short lines: a restore costs what the tape's size says, so the one
-// line comes back within a second and within twice the short lines' time.
+// within 1.2 times the empty start, 100 000 lines within a second. Then a kept tape of 3 MB, once
+// as one line of digits and once as short lines: a restore costs what the tape's size says, so the
+// one line comes back within a second and within twice the short lines' time.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 

@@ -113,7 +113,7 @@ TEST(TapeStateTest, RefusesWhatItDidNotWrite) {
       {replaced("|7h30", "|7h30\u2028"), P::Malformed},
       {replaced("|7h30", "|7h30\xC2\x85"), P::Malformed},
       {replaced("|7h30", "|7h30\t"), P::Malformed},
-      {replaced("subtotal=9h15", std::string("subtotal=9h\0" "15", 13)), P::Malformed},
+      {replaced("subtotal=9h15", std::string("subtotal=9h") + '\0' + "15"), P::Malformed},
       {replaced("prevsubtotal=7h30", "prevsubtotal=7h\\r30"), P::Malformed},
       {replaced("status= Adding...", "status= Adding...\\r\\nEvil"), P::Malformed},
       {replaced("status= Adding...", "status=Adding"), P::Malformed},
