@@ -294,6 +294,13 @@ void TapeEdit::SetText(std::string_view text) {
     start = end + 1;
   }
   if (refolds_.empty()) return;
+  if (!isVisible() && testAttribute(Qt::WA_PendingResizeEvent)) {
+    // A tape put in place before its window is shown (the kept tape at start) gets its width
+    // with its first resize, which folds every long line at the rows it then has: folded now,
+    // a long line would be laid out twice before the window first shows.
+    refolds_.clear();
+    return;
+  }
   QTextCursor caret = textCursor();
   RunRefolds();
   setTextCursor(caret);
