@@ -27,6 +27,7 @@ constexpr const char* kContext = "tarvenock::CoreTexts";
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Kept tape unreadable, set aside..."),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Tape not kept: cannot write..."),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Kept tape unreadable: tape not kept..."),
+    QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Tape too large to keep: the last kept stays..."),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " On"),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", " Off"),
     QT_TRANSLATE_NOOP("tarvenock::CoreTexts", "Save this base time ?"),

@@ -163,6 +163,10 @@ ou ne peut pas être chargé.</translation>
         <source> Kept tape unreadable: tape not kept...</source>
         <translation> Bande gardée illisible : bande non gardée...</translation>
     </message>
+    <message>
+        <source> Tape too large to keep: the last kept stays...</source>
+        <translation> Bande trop longue pour être gardée : la dernière gardée reste...</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>
