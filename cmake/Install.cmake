@@ -3,13 +3,14 @@
 #
 # Installed (cmake --install, the .deb): the programs in bin/, the printing module in the
 # project's library folder (lib/<multiarch>/tarvenock/ under /usr), the help files in
-# share/tarvenock/, the desktop entry, the AppStream metadata, the icons, the manual pages and the
+# share/tarvenock/ and the windows' translations in share/tarvenock/translations/, the desktop
+# entry, the AppStream metadata, the icons, the manual pages (English and French) and the
 # copyright in their usual places under share/. The programs then keep their settings in the
 # user's configuration folder (settings/settings_file.h).
 #
 # Portable (component "portable", installed only when asked for: the .tar.gz): the programs, the
-# printing module and the help files side by side in one folder, with the licence. The help file
-# beside the programs is what makes them keep their settings in that folder.
+# printing module, the help files and the translations side by side in one folder, with the
+# licence. The help file beside the programs is what makes them keep their settings in that folder.
 
 set(TARVENOCK_APP_ID org.tarvenock.Tarvenock)
 set(TARVENOCK_HELP_FILES ${PROJECT_SOURCE_DIR}/windows/help/Quorvane.hlp
@@ -62,6 +63,10 @@ if(TARVENOCK_GUI)
 endif()
 install(FILES ${TARVENOCK_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvenock
         COMPONENT installed)
+if(TARVENOCK_GUI)
+  install(FILES ${TARVENOCK_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvenock/translations
+          COMPONENT installed)
+endif()
 install(FILES ${packaging}/${TARVENOCK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT installed)
 install(FILES ${packaging}/${TARVENOCK_APP_ID}.metainfo.xml
@@ -100,3 +105,6 @@ if(TARVENOCK_GUI)
 endif()
 install(FILES ${TARVENOCK_HELP_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .
         COMPONENT portable EXCLUDE_FROM_ALL)
+if(TARVENOCK_GUI)
+  install(FILES ${TARVENOCK_QM_FILES} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+endif()

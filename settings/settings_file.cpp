@@ -96,9 +96,18 @@ std::string HelpDirectoryFor(const std::string& exeDirectory) {
   return (prefix / "share" / "tarvenock").string() + "/";
 }
 
+std::string TranslationsDirectoryFor(const std::string& exeDirectory) {
+  // An executable of unknown place has no translations rather than the working folder's.
+  if (exeDirectory.empty() || exeDirectory.front() != '/') return {};
+  if (IsPortableFolder(exeDirectory)) return exeDirectory;
+  return HelpDirectoryFor(exeDirectory) + "translations/";
+}
+
 std::string SettingsFile() { return SettingsFileFor(ExeDirectory()); }
 
 std::string HelpDirectory() { return HelpDirectoryFor(ExeDirectory()); }
+
+std::string TranslationsDirectory() { return TranslationsDirectoryFor(ExeDirectory()); }
 
 void MakeSettingsFolderFor(const std::string& settingsFile) {
   const std::string folder = InstalledSettingsFolder();

@@ -52,11 +52,20 @@ std::string SettingsFileFor(const std::string& exeDirectory);
 // in a portable folder, else share/tarvenock/ beside the installation's bin/.
 std::string HelpDirectoryFor(const std::string& exeDirectory);
 
+// The folder of the windows' translations (tarvenock_xx.qm) of a program in exeDirectory, ending
+// with "/": exeDirectory itself in a portable folder, else share/tarvenock/translations/ beside the
+// installation's bin/; empty (no translations) when exeDirectory is not an absolute path. Never
+// the working folder: a translation found there would be anyone's.
+std::string TranslationsDirectoryFor(const std::string& exeDirectory);
+
 // SettingsFileFor(ExeDirectory()), built afresh at every call.
 std::string SettingsFile();
 
 // HelpDirectoryFor(ExeDirectory()).
 std::string HelpDirectory();
+
+// TranslationsDirectoryFor(ExeDirectory()).
+std::string TranslationsDirectory();
 
 // Creates the installed settings folder (and the configuration folder above it) when the settings
 // file is to be written there and it is missing; does nothing for any other file. Settings calls

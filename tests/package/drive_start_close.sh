@@ -5,7 +5,9 @@
 # message), which saves the window's place and the base time. When $E2E_EXPECT_CORNER is set, the
 # window's frame must stand there first: the place saved by the run before. When $E2E_PRINT is set,
 # Ctrl+P must open the print preview first, which shows that the program found its printing module
-# where its layout puts it; Escape closes the preview.
+# where its layout puts it; Escape closes the preview. The preview's title is $E2E_PRINT_TITLE when
+# set ("Print tape" otherwise): in another language it shows that the program found its
+# translations where its layout puts them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../e2e/lib.sh"
@@ -21,15 +23,16 @@ if [[ -n "${E2E_EXPECT_CORNER:-}" ]]; then
   expect_frame_corner "$main" "$E2E_EXPECT_CORNER" "the main window at its second start"
 fi
 if [[ -n "${E2E_PRINT:-}" ]]; then
+  title="${E2E_PRINT_TITLE:-Print tape}"
   xdotool windowfocus --sync "$main"
   xdotool key ctrl+p
-  wait_for "the print preview" window_count_is "Print tape" 1
-  preview="$(windows_named "Print tape")"
+  wait_for "the print preview '$title'" window_count_is "$title" 1
+  preview="$(windows_named "$title")"
   wait_for "the print preview's frame" window_ready "$preview"
   xdotool windowfocus --sync "$preview"
   sleep 0.5
   xdotool key Escape
-  wait_for "the print preview to close" window_count_is "Print tape" 0
+  wait_for "the print preview to close" window_count_is "$title" 0
 fi
 /usr/bin/python3 "$here/close_window.py" "$main"
 wait_program_end "after the close box's message"

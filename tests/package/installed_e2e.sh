@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program: cmake --install into a temporary prefix, the desktop entry and the
 # AppStream metadata validated, the installed tarvenock-cli run, then the installed tarvenock
-# started by its desktop entry's command with a temporary HOME, twice, the first time opening its
-# print preview, whose module lies in the installed library folder. The settings must go to
+# started by its desktop entry's command with a temporary HOME, twice, each time opening its print
+# preview, whose module lies in the installed library folder, the second time in German, whose
+# translation lies in the installed share folder. The settings must go to
 # $HOME/.config/tarvenock/Quorvane.ini, never beside the installed program, and the second start
 # must find the window where the first one left it.
 #
@@ -24,8 +25,13 @@ app=org.tarvenock.Tarvenock
 for file in bin/tarvenock bin/tarvenock-cli share/tarvenock/Quorvane.hlp \
   share/tarvenock/VeltHelp.hlp share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
   share/icons/hicolor/scalable/apps/$app.svg share/man/man1/tarvenock.1.gz \
-  share/man/man1/tarvenock-cli.1.gz share/doc/tarvenock/copyright; do
+  share/man/man1/tarvenock-cli.1.gz share/man/fr/man1/tarvenock.1.gz \
+  share/man/fr/man1/tarvenock-cli.1.gz share/doc/tarvenock/copyright; do
   [[ -f "$prefix/$file" ]] || fail "not installed: $file"
+done
+for language in fr de es it; do
+  [[ -f "$prefix/share/tarvenock/translations/tarvenock_$language.qm" ]] ||
+    fail "not installed: the translation $language"
 done
 for size in 16 22 24 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
@@ -70,7 +76,9 @@ grep -qx 'EnCours=35h00' "$ini" || fail "no current base time"
 [[ ! -e "$prefix/bin/Quorvane.ini" ]] || fail "a settings file beside the installed program"
 
 # Across a restart: the window starts where the settings file places it, and is saved there again.
+# This start speaks German, from the installed share folder's translation.
 sed -i -e 's/^Gauche=.*/Gauche=120/' -e 's/^Haut=.*/Haut=90/' "$ini"
-E2E_EXPECT_CORNER="120 90" e2e_in_display "$here/drive_start_close.sh"
+LANGUAGE=de E2E_PRINT=1 E2E_PRINT_TITLE="Band drucken" E2E_EXPECT_CORNER="120 90" \
+  e2e_in_display "$here/drive_start_close.sh"
 grep -qx 'Gauche=120' "$ini" && grep -qx 'Haut=90' "$ini" || fail "the place was not kept: $(cat "$ini")"
 echo "1 passed, 0 failed"

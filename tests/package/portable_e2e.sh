@@ -18,14 +18,16 @@ archive="$(ls "$E2E_WORK"/cpack/tarvenock-*-portable.tar.gz)"
 mkdir "$E2E_WORK/unpacked"
 tar -xzf "$archive" -C "$E2E_WORK/unpacked"
 folder="$(ls -d "$E2E_WORK"/unpacked/*/)"
-for file in tarvenock tarvenock-cli tarvenock-printing.so Quorvane.hlp VeltHelp.hlp LICENSE; do
+for file in tarvenock tarvenock-cli tarvenock-printing.so Quorvane.hlp VeltHelp.hlp LICENSE \
+  tarvenock_fr.qm tarvenock_de.qm tarvenock_es.qm tarvenock_it.qm; do
   [[ -f "$folder/$file" ]] || fail "not in the archive: $file"
 done
 
 export HOME="$E2E_WORK/home"
 mkdir -p "$HOME"
 export E2E_COMMAND="${folder}tarvenock"
-E2E_PRINT=1 e2e_in_display "$here/drive_start_close.sh"
+# In Italian, from the translation beside the executable.
+LANGUAGE=it E2E_PRINT=1 E2E_PRINT_TITLE="Stampa il nastro" e2e_in_display "$here/drive_start_close.sh"
 ini="${folder}Quorvane.ini"
 [[ -f "$ini" ]] || fail "no settings file beside the executable"
 grep -qx '\[Position\]' "$ini" && grep -qx '\[Reference\]' "$ini" || fail "settings: $(cat "$ini")"

@@ -107,6 +107,7 @@ TEST_F(SettingsLocation, PortableFolderKeepsEverythingBesideTheProgram) {
   EXPECT_TRUE(IsPortableFolder(Bin()));
   EXPECT_EQ(SettingsFileFor(Bin()), Bin() + "Quorvane.ini");
   EXPECT_EQ(HelpDirectoryFor(Bin()), Bin());
+  EXPECT_EQ(TranslationsDirectoryFor(Bin()), Bin());
 }
 
 TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFolder) {
@@ -114,6 +115,12 @@ TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFol
   EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("config") + "/tarvenock/Quorvane.ini");
   EXPECT_EQ(HelpDirectoryFor(Bin()), dir_.File("prefix/share/tarvenock") + "/");
   EXPECT_EQ(HelpDirectoryFor("/usr/bin/"), "/usr/share/tarvenock/");
+  EXPECT_EQ(TranslationsDirectoryFor(Bin()),
+            dir_.File("prefix/share/tarvenock/translations") + "/");
+  EXPECT_EQ(TranslationsDirectoryFor("/usr/bin/"), "/usr/share/tarvenock/translations/");
+  // An executable of unknown place never reads the working folder's translations.
+  EXPECT_EQ(TranslationsDirectoryFor(""), "");
+  EXPECT_EQ(TranslationsDirectoryFor("bin/"), "");
   // Another file of that name, a folder for instance, makes no portable folder.
   std::filesystem::create_directory(Bin() + "Quorvane.hlp");
   EXPECT_FALSE(IsPortableFolder(Bin()));

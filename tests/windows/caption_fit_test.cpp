@@ -3,8 +3,8 @@
 // button, check box, radio button, group title and tab of it is measured with its own font and the
 // style's margins. A text must fit inside its control, inside the frame or panel around it, and
 // keep clear of every control beside it. The test runs at the scales and in the languages its CMake
-// entries give it (QT_SCALE_FACTOR, LANG): the windows' texts in French under a French locale, with
-// its long dates and the decimal comma.
+// entries give it (QT_SCALE_FACTOR, LANG): the windows' texts in each translated language under its
+// locale, with its long dates and the decimal comma.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -268,7 +268,8 @@ class CaptionFitTest : public QObject {
     QApplication::setFont(WindowFont());
     // The texts in the environment's language, as the program shows them.
     const QString language = InstallTranslations();
-    QCOMPARE(language, QLocale().language() == QLocale::French ? QString("fr") : QString());
+    const QString asked = QLocale::languageToCode(QLocale().language());
+    QCOMPARE(language, asked == QStringLiteral("C") ? QString() : asked);
   }
 
   void everyTextOfEveryWindowFits() {

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program in French: the language the environment asks for, the core's texts as the windows
-// show them (the value errors stay as they are), Qt's own texts and the help in the same language.
+// The program in each language it speaks: the language the environment asks for, the core's texts
+// as the windows show them (the value errors stay as they are), the printout, Qt's own texts and
+// the help in the same language.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "common/error.h"
@@ -51,15 +56,145 @@ class TranslationTest : public QObject {
     QCOMPARE(ChosenTranslation(languages, {"fr"}), chosen);
   }
 
-  // The .qm is built into the program, and Qt's own French comes with it.
-  void frenchIsBuiltIn() {
-    QVERIFY(AvailableTranslations().contains("fr"));
-    UseTranslation("fr");
-    QCOMPARE(TranslationLanguage(), QString("fr"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuler"));
+  // Among the program's own translations, each language that the environment may name.
+  void chosenAmongEveryLanguage_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de";
+    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX", "es"} << "es";
+    QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it";
+    QTest::newRow("untranslated, then Italian") << QStringList{"nl-NL", "nl", "it"} << "it";
+    QTest::newRow("German before French") << QStringList{"de", "fr"} << "de";
+    QTest::newRow("untranslated only") << QStringList{"nl", "pt-BR"} << "";
+  }
+  void chosenAmongEveryLanguage() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, chosen);
+    QCOMPARE(ChosenTranslation(languages, {"de", "es", "fr", "it"}), chosen);
+  }
+
+  // The .qm files beside the program (the build tree's bin/, a portable folder) are its
+  // translations, each with Qt's own in the same language.
+  void everyLanguageIsAFileBesideTheProgram_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de") << "de"
+                        << "Abbrechen";
+    QTest::newRow("es") << "es"
+                        << "Cancelar";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler";
+    QTest::newRow("it") << "it"
+                        << "Annulla";
+  }
+  void everyLanguageIsAFileBesideTheProgram() {
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QCOMPARE(AvailableTranslations(), QStringList({"de", "es", "fr", "it"}));
+    QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/tarvenock_" + language +
+                              ".qm"));
+    UseTranslation(language);
+    QCOMPARE(TranslationLanguage(), language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     UseTranslation(QString());
     QCOMPARE(TranslationLanguage(), QString());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+  }
+
+  // A translation that is not the program's own is never used, even in the working folder.
+  void noTranslationFromTheWorkingFolder() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/tarvenock_fr.qm",
+                        folder.filePath("tarvenock_nl.qm")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const QStringList available = AvailableTranslations();
+    UseTranslation("nl");
+    const QString used = TranslationLanguage();
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(!available.contains("nl"));
+    QCOMPARE(used, QString());
+  }
+
+  // Every text of the core that a window shows is translated in every language.
+  void coreTextsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "es", "it"}) QTest::newRow(language) << language;
+  }
+  void coreTextsInEveryLanguage() {
+    QFETCH(QString, language);
+    UseTranslation(language);
+    QCOMPARE(TranslationLanguage(), language);
+    for (const std::string_view text :
+         {refusal::kPercentFirst, refusal::kInvalidData, refusal::kHoursByHours,
+          refusal::kPercentDivision, kSaveBaseTimeQuestion, kDeleteBaseTimeQuestion,
+          kLastBaseTimeMessage, kGapOnLabel, kGapOffLabel, kClockTimeMessage,
+          layout::kCantSaveMessage, kSaveQuestion, TFormConv::kNothingToConvert,
+          files::kNotRegularReason}) {
+      const std::string source(text);
+      const QString shown = ShownText(source);
+      QVERIFY2(shown != ToQString(source), source.c_str());
+      // Guillemets and the space before a colon or a mark are French typography.
+      QVERIFY2(!shown.contains(QChar(0xAB)) && !shown.contains(QChar(0xA0)), qPrintable(shown));
+    }
+    const std::string error = DivisionByZeroError().what();
+    QCOMPARE(ShownText(error + "."), ToQString(error + "."));
+  }
+
+  // The printout's own lines in each language, the tape's as they stand.
+  void printoutInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("de") << "de"
+                        << QStringList{"Stundenzettel, D", "Zwischensumme: 9h15", "Sollzeit: 35h00",
+                                       "Differenz: -25h45 (nicht erreicht)"};
+    QTest::newRow("es") << "es"
+                        << QStringList{"Hoja de horas, D", "Subtotal: 9h15", "Horario base: 35h00",
+                                       "Diferencia: -25h45 (no alcanzado)"};
+    QTest::newRow("it") << "it"
+                        << QStringList{"Foglio ore, D", "Subtotale: 9h15", "Orario base: 35h00",
+                                       "Scarto: -25h45 (non raggiunto)"};
+  }
+  void printoutInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    UseTranslation(language);
+    const std::vector<PrintoutLine> printout = ShownPrintout(
+        PrintoutLines("D", {"7h30", "+1h45"}, "9h15", TapeGap{"35h00", "-25h45", false}));
+    QStringList shown;
+    for (const PrintoutLine& line : printout) shown << ToQString(line.text);
+    QCOMPARE(shown, QStringList({lines[0], "", "7h30", "+1h45", "", lines[1], lines[2], lines[3]}));
+  }
+
+  // The help opens in each language, from the copy built into the program.
+  void helpInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("de") << "de"
+                        << "Tarvenock-Hilfe"
+                        << "Auf dem Band rechnen";
+    QTest::newRow("es") << "es"
+                        << "Ayuda de Tarvenock"
+                        << "Calcular en la cinta";
+    QTest::newRow("it") << "it"
+                        << "Guida di Tarvenock"
+                        << "Calcolare sul nastro";
+  }
+  void helpInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    UseTranslation(language);
+    WindowFixture f;
+    f.Open();
+    f.window->findChild<QAction*>("Aide1")->trigger();
+    HelpViewer* viewer = f.window->helpViewer();
+    QVERIFY(viewer != nullptr);
+    QCOMPARE(viewer->windowTitle(), title);
+    const QString text = viewer->findChild<QTextBrowser*>("HelpText")->toPlainText();
+    QVERIFY2(text.contains(heading), qPrintable(text.left(200)));
+    viewer->close();
   }
 
   // Every text of the core that a window shows reads in French; the value errors, which the command

@@ -8,12 +8,20 @@
 #include <QTranslator>
 #include <memory>
 
+#include "settings/settings_file.h"
+
 namespace tarvenock {
 namespace {
 
-// Where the build embeds the program's .qm files (windows/CMakeLists.txt), named tarvenock_xx.qm.
-const QString kOwnFolder = QStringLiteral(":/tarvenock/i18n");
+// The program's .qm files, named tarvenock_xx.qm, are files beside it (a portable folder) or in
+// the installed share folder (settings/settings_file.h), so that a language is added or mended
+// without a rebuild.
 const QString kOwnPrefix = QStringLiteral("tarvenock_");
+
+const QString& OwnFolder() {
+  static const QString folder = QString::fromStdString(TranslationsDirectory());
+  return folder;
+}
 
 struct Installed {
   QString language;
@@ -48,7 +56,8 @@ QStringList AvailableTranslations() {
   // Matched by hand: a name filter would build (and compile) a regular expression at every start.
   const QString suffix = QStringLiteral(".qm");
   QStringList codes;
-  for (const QString& file : QDir(kOwnFolder).entryList(QDir::Files, QDir::Name)) {
+  if (OwnFolder().isEmpty()) return codes;
+  for (const QString& file : QDir(OwnFolder()).entryList(QDir::Files, QDir::Name)) {
     if (file.size() > kOwnPrefix.size() + suffix.size() && file.startsWith(kOwnPrefix) &&
         file.endsWith(suffix)) {
       codes.append(file.mid(kOwnPrefix.size(), file.size() - kOwnPrefix.size() - suffix.size()));
@@ -71,7 +80,11 @@ void UseTranslation(const QString& language) {
   installed.language.clear();
   if (language.isEmpty()) return;
   auto own = std::make_unique<QTranslator>();
-  if (!own->load(kOwnPrefix + language, kOwnFolder)) return;
+  // An exact file name: QTranslator's fallbacks would try names of other languages.
+  if (OwnFolder().isEmpty() ||
+      !own->load(OwnFolder() + kOwnPrefix + language + QStringLiteral(".qm"))) {
+    return;
+  }
   QCoreApplication::installTranslator(own.get());
   installed.own = std::move(own);
   installed.language = language;

@@ -16,7 +16,8 @@ namespace tarvenock {
 // POSIX, or when none is translated. available: the language codes of the translations.
 QString ChosenTranslation(const QStringList& uiLanguages, const QStringList& available);
 
-// The language codes of the translations built into the program.
+// The language codes of the program's translations: the tarvenock_xx.qm files of its translations
+// folder (settings/settings_file.h).
 QStringList AvailableTranslations();
 
 // Installs the program's translation for the environment's languages and Qt's own for the same
