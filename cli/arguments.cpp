@@ -17,6 +17,8 @@ const char* const kUsage =
     "                                        END + 24h00 x DAYS - START\n"
     "       tarvenock-cli tape [--ini PATH] [--window LEFT,TOP] [--base-time|--base TEXT]\n"
     "                          [--answer yes|no] [--format text|csv] KEYS\n"
+    "                          KEYS: {Enter}, {Esc} and {BS} name those keys, {ClearAll}\n"
+    "                          and {ClearLast} the two commands, {{ a literal {\n"
     "       tarvenock-cli --help | -h | --version\n"
     "options for every command: --json, --separator C\n"
     "exit status: 0 a result; 1 a refusal or an error of a value (for tape: a refusal\n"

@@ -23,12 +23,14 @@ foreach(help ${TARVENOCK_HELP_FILES})
   configure_file(${help} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name} COPYONLY)
 endforeach()
 
-# Manual pages and the changelog are shipped compressed, without a time stamp in the gzip header.
+# Manual pages (English, and French in fr/) and the changelog are shipped compressed, without a
+# time stamp in the gzip header.
 set(compressed)
-foreach(source tarvenock.1 tarvenock-cli.1 changelog)
+foreach(source tarvenock.1 tarvenock-cli.1 fr/tarvenock.1 fr/tarvenock-cli.1 changelog)
   set(output ${PROJECT_BINARY_DIR}/packaging/${source}.gz)
+  get_filename_component(output_dir ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND gzip -9 -n -c ${packaging}/${source} > ${output}
     DEPENDS ${packaging}/${source} VERBATIM)
   list(APPEND compressed ${output})
@@ -86,6 +88,9 @@ endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tarvenock.1.gz
               ${PROJECT_BINARY_DIR}/packaging/tarvenock-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT installed)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 COMPONENT installed)
 # The changelog is the package's (its versions carry a Debian revision): changelog.Debian.
 install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock
         COMPONENT installed)

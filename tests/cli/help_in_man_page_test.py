@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every command, option and option value that `tarvenock-cli --help` lists is documented in the
-manual page: each command as an entry of its own (a .TP tag), each option and value in bold.
+"""Every command, option, option value and key name that `tarvenock-cli --help` lists is documented
+in the manual page: each command as an entry of its own (a .TP tag), each option, value and key
+name ({Enter}, {{) in bold.
 
 Usage: help_in_man_page_test.py TARVENOCK_CLI MAN_PAGE
 """
@@ -63,23 +64,27 @@ def read_help(program):
     values = set()
     for choice in re.findall(r"--[a-z-]+ ([a-z]+(?:\|[a-z]+)+)", text):
         values.update(choice.split("|"))
-    return commands, options, values
+    # The names of the keys and commands a tape's KEYS may hold.
+    keys = set(re.findall(r"\{\{|\{[A-Za-z]+\}", text))
+    return commands, options, values, keys
 
 
 def main():
     program, man_page = sys.argv[1], sys.argv[2]
-    commands, options, values = read_help(program)
+    commands, options, values, keys = read_help(program)
     bold, entries = read_man_page(man_page)
-    if not commands or not options:
-        sys.exit(f"found no commands or no options in {program} --help")
+    if not commands or not options or not keys:
+        sys.exit(f"found no commands, no options or no key names in {program} --help")
     missing = [f"the command {c} (an entry of its own)" for c in sorted(commands - entries)]
     missing += [f"the option {o} (in bold)" for o in sorted(options - bold)]
     missing += [f"the value {v} (in bold)" for v in sorted(values - bold)]
+    missing += [f"the key name {k} (in bold)" for k in sorted(keys - bold)]
     for what in missing:
         print(f"{man_page} does not document {what}", file=sys.stderr)
     if missing:
         sys.exit(1)
-    print(f"{len(commands)} commands, {len(options)} options and {len(values)} values documented")
+    print(f"{len(commands)} commands, {len(options)} options, {len(values)} values and "
+          f"{len(keys)} key names documented")
 
 
 if __name__ == "__main__":

@@ -42,10 +42,12 @@ e2e_setup() {
     command -v "$tool" >/dev/null || fail "missing tool: $tool (see scripts/packages.txt)"
   done
   E2E_TEST="${E2E_TEST:-$(basename "$0" .sh)_$E2E_MODE}"
-  # The program keeps its settings beside its executable: run a copy from a folder of its own.
+  # The program keeps its settings beside its executable: run a copy from a folder of its own,
+  # with the translations that such a portable folder holds.
   E2E_WORK="$(mktemp -d)"
   trap e2e_finish EXIT
-  cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$E2E_WORK/"
+  cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$bin_dir"/tarvenock_*.qm \
+    "$E2E_WORK/"
   mkdir -p "$E2E_OUT"
   rm -f "$E2E_OUT/$E2E_TEST"-*.log
   export E2E_WORK E2E_OUT E2E_MODE E2E_TEST

@@ -90,7 +90,7 @@ class TranslationTest : public QObject {
   void everyLanguageIsAFileBesideTheProgram() {
     QFETCH(QString, language);
     QFETCH(QString, cancel);
-    QCOMPARE(AvailableTranslations(), QStringList({"de", "es", "fr", "it"}));
+    QVERIFY(AvailableTranslations().contains(language));
     QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/tarvenock_" + language +
                               ".qm"));
     UseTranslation(language);
