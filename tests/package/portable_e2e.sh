@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The portable archive: CPack's .tar.gz made from this build, unpacked into a temporary folder,
-# the program started from there, its print preview opened and closed, and the program closed by
-# its close box. Its settings file must be beside
+# the program started from there in Italian (the translation beside the executable), its print
+# preview opened and closed, and the program closed by its close box. Its settings file must be beside
 # the executable, and none under $HOME.
 #
 # Usage: portable_e2e.sh BUILD_DIR OUTPUT_DIR plain|openbox
