@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -313,7 +314,11 @@ class TapeCommandsTest : public QObject {
     int seen = 0;
     WhenModal<QFileDialog>(
         [&path](QFileDialog* dialog) {
-          dialog->selectFile(ToQString(path));
+          // Typed in the name field as a user types it: selectFile leaves a field that already
+          // has the focus as it is, and the dialog shown a moment sooner has given it the focus.
+          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(name != nullptr);
+          name->setText(ToQString(path));
           static_cast<QDialog*>(dialog)->accept();  // the Save button's slot
         },
         &seen);
