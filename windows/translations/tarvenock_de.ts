@@ -159,6 +159,14 @@ or can&apos;t be loaded.</source>
 das Druckmodul fehlt<byte value="xd"/>
 oder kann nicht geladen werden.</translation>
     </message>
+    <message>
+        <source> Kept tape unreadable: tape not kept...</source>
+        <translation> Gespeichertes Band unlesbar: Band nicht gespeichert...</translation>
+    </message>
+    <message>
+        <source> Tape too large to keep: the last kept stays...</source>
+        <translation> Band zu groß zum Speichern: das zuletzt gespeicherte bleibt...</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>
@@ -443,6 +451,18 @@ oder kann nicht geladen werden.</translation>
     <message>
         <source>%1, last %2</source>
         <translation>%1, letzte: %2</translation>
+    </message>
+    <message>
+        <source>Not kept</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Tape not kept</source>
+        <translation>Band nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The tape will be lost when the program ends</source>
+        <translation>Das Band geht verloren, wenn das Programm endet</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,14 @@ or can&apos;t be loaded.</source>
 falta el módulo de impresión<byte value="xd"/>
 o no se puede cargar.</translation>
     </message>
+    <message>
+        <source> Kept tape unreadable: tape not kept...</source>
+        <translation> Cinta guardada ilegible: cinta no guardada...</translation>
+    </message>
+    <message>
+        <source> Tape too large to keep: the last kept stays...</source>
+        <translation> Cinta demasiado grande para guardarla: se conserva la última guardada...</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>
@@ -443,6 +451,18 @@ o no se puede cargar.</translation>
     <message>
         <source>%1, last %2</source>
         <translation>%1, última: %2</translation>
+    </message>
+    <message>
+        <source>Not kept</source>
+        <translation>No guardada</translation>
+    </message>
+    <message>
+        <source>Tape not kept</source>
+        <translation>Cinta no guardada</translation>
+    </message>
+    <message>
+        <source>The tape will be lost when the program ends</source>
+        <translation>La cinta se perderá al cerrar el programa</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,14 @@ or can&apos;t be loaded.</source>
 il modulo di stampa manca<byte value="xd"/>
 o non può essere caricato.</translation>
     </message>
+    <message>
+        <source> Kept tape unreadable: tape not kept...</source>
+        <translation> Nastro salvato illeggibile: nastro non salvato...</translation>
+    </message>
+    <message>
+        <source> Tape too large to keep: the last kept stays...</source>
+        <translation> Nastro troppo grande da salvare: resta l’ultimo salvato...</translation>
+    </message>
 </context>
 <context>
     <name>tarvenock::HelpViewer</name>
@@ -443,6 +451,18 @@ o non può essere caricato.</translation>
     <message>
         <source>%1, last %2</source>
         <translation>%1, ultima: %2</translation>
+    </message>
+    <message>
+        <source>Not kept</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Tape not kept</source>
+        <translation>Nastro non salvato</translation>
+    </message>
+    <message>
+        <source>The tape will be lost when the program ends</source>
+        <translation>Il nastro andrà perso alla chiusura del programma</translation>
     </message>
 </context>
 <context>
