@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/platform_choice.h"
@@ -26,6 +27,7 @@
 #include "windows/platform/program_icon.h"
 #include "windows/platform/qt_settings_place.h"
 #include "windows/platform/translations.h"
+#include "windows/platform/wayland_keyboard_layout.h"
 #include "windows/platform/x11_keyboard_layout.h"
 #include "windows/platform/x11_window_images.h"
 
@@ -67,6 +69,7 @@ int RunTarvenock(int argc, char** argv) {
   QApplication application(argc, argv);
   // Asked now, answered while the rest starts up.
   X11KeyboardNamesRead keyboard;
+  WaylandKeyboardRead waylandKeyboard;  // on Wayland only: the compositor's keymap
   NameProgram();
   UseDeferredIconStyle();
   InstallTranslations();
@@ -83,9 +86,11 @@ int RunTarvenock(int argc, char** argv) {
   });
 
   // The virtual numpad is on by default only on a French or Belgian AZERTY keyboard, looked up
-  // once: off where the keyboard is unknown (Wayland without X, offscreen).
+  // once: off where the keyboard is unknown (offscreen, or nothing names it).
   Settings settings = Settings::ForThisProgram();
-  settings.SetVirtualPadDefault(VirtualPadDefaultFor(keyboard.Names()));
+  std::optional<XkbRulesNames> names = keyboard.Names();
+  if (!names) names = waylandKeyboard.Names();
+  settings.SetVirtualPadDefault(VirtualPadDefaultFor(names));
 
   QtMessageDialogs dialogs;
   TCalculette calculette(dialogs, std::move(settings), HelpDirectory());

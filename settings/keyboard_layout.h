@@ -5,8 +5,10 @@
 // AZERTY keyboard into digits and operators; on any other keyboard it turns "1,5" into "105" and
 // "7:30" into "7,30", so it is on by default only where the keyboard is known to be a French or
 // Belgian AZERTY one. The X keyboard extension names the keyboard in the root window's
-// _XKB_RULES_NAMES property; the windows read it once at start (windows/x11_keyboard_layout.h)
-// and this file decides, without any X, what the names mean.
+// _XKB_RULES_NAMES property; a Wayland compositor sends its keymap to each client instead, and the
+// system's keyboard configuration names the layout where neither is known. The windows read them
+// once at start (windows/platform/x11_keyboard_layout.h, wayland_keyboard_layout.h) and this file
+// decides, without any display, what the names mean.
 
 #include <optional>
 #include <string>
@@ -35,8 +37,21 @@ XkbRulesNames ParseXkbRulesNames(std::string_view property);
 // ("fr(bepo)").
 bool IsAzertyKeyboard(std::string_view layouts, std::string_view variants);
 
+// The first group's layout and variant of a keymap in its text form, as a Wayland compositor sends
+// it (rules, model and options are left empty). A keymap made from names carries them in its
+// symbols section's name ("pc+fr(oss)+us:2+inet(evdev)"); one copied from an X server is
+// "(unnamed)" there and tells its first group by the name xkeyboard-config gives it ("French
+// (alt.)"), which is turned back into the layout and variant for the French and Belgian AZERTY
+// ones and kept as it stands otherwise (no rule takes it for AZERTY). Nothing when the keymap says
+// neither.
+std::optional<XkbRulesNames> KeymapLayout(std::string_view keymap);
+
+// The layout and variant of Debian's /etc/default/keyboard (XKBLAYOUT and XKBVARIANT, shell
+// assignments, quoted or not); nothing when it names no layout.
+std::optional<XkbRulesNames> ParseKeyboardDefaults(std::string_view text);
+
 // The virtual numpad's default for a keyboard: on for AZERTY, off for any other and when the
-// keyboard is unknown (no X server, or one without the property).
+// keyboard is unknown (no X server, or one without the property, and nothing else names it).
 bool VirtualPadDefaultFor(const std::optional<XkbRulesNames>& keyboard);
 
 }  // namespace tarvenock

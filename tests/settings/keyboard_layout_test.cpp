@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "settings/layout.h"
@@ -90,6 +91,88 @@ TEST(KeyboardLayoutTest, AnUnknownKeyboardLeavesTheNumpadOff) {
   EXPECT_FALSE(VirtualPadDefaultFor(std::nullopt));
   EXPECT_FALSE(VirtualPadDefaultFor(XkbRulesNames{"evdev", "pc105", "us", "", ""}));
   EXPECT_TRUE(VirtualPadDefaultFor(XkbRulesNames{"evdev", "pc105", "fr", "latin9", ""}));
+}
+
+// A Wayland compositor's keymap, in the text form it sends: the symbols section's name, then the
+// first group's name as xkeyboard-config gives it.
+std::string Keymap(const std::string& sectionName, const std::string& groupName) {
+  return "xkb_keymap {\nxkb_keycodes \"evdev+aliases(azerty)\" {\n};\nxkb_types \"complete\" {\n"
+         "\ttype \"ONE_LEVEL\" {\n\t\tlevel_name[1]= \"Any\";\n\t};\n};\n"
+         "xkb_symbols \"" + sectionName + "\" {\n\tname[Group1]=\"" + groupName +
+         "\";\n\tkey <AD01> {\t[ a, A ] };\n};\n};\n";
+}
+
+// The same rule as on X, whether the compositor made its keymap from names or copied an X
+// server's, which leaves the section unnamed.
+TEST(KeyboardLayoutTest, ReadsTheFirstGroupOfACompositorsKeymap) {
+  struct Case {
+    const char* section;
+    const char* group;
+    bool pad;
+  };
+  const Case cases[] = {
+      {"pc+fr+inet(evdev)", "French", true},
+      {"pc+fr(oss)+inet(evdev)", "French (alt.)", true},
+      {"pc+fr+us:2+inet(evdev)+group(alt_shift_toggle)", "French", true},
+      {"pc+be+inet(evdev)", "Belgian", true},
+      {"pc+fr(bepo)+inet(evdev)", "French (BEPO)", false},
+      {"pc+fr(dvorak)+inet(evdev)", "French (Dvorak)", false},
+      {"pc+fr(us)+inet(evdev)", "French (US)", false},
+      {"pc+ch(fr)+inet(evdev)", "French (Switzerland)", false},
+      {"pc+us+fr:2+inet(evdev)", "English (US)", false},
+      {"pc+us+inet(evdev)", "English (US)", false},
+      {"sun_vndr/fr(sun_type6)", "French (Sun Type 6/7)", true},
+      // Copied from an X server: the group's name tells.
+      {"(unnamed)", "French", true},
+      {"(unnamed)", "French (legacy, alt.)", true},
+      {"(unnamed)", "French (AZERTY, AFNOR)", true},
+      {"(unnamed)", "Belgian (alt.)", true},
+      {"(unnamed)", "French (BEPO)", false},
+      {"(unnamed)", "French (US, AZERTY)", false},
+      {"(unnamed)", "French (Switzerland)", false},
+      {"(unnamed)", "French (Canada)", false},
+      {"(unnamed)", "English (US)", false},
+      {"(unnamed)", "German", false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<XkbRulesNames> layout = KeymapLayout(Keymap(c.section, c.group));
+    ASSERT_TRUE(layout.has_value()) << c.section << " / " << c.group;
+    EXPECT_EQ(VirtualPadDefaultFor(layout), c.pad) << c.section << " / " << c.group;
+  }
+}
+
+TEST(KeyboardLayoutTest, AKeymapThatNamesNoLayoutIsUnknown) {
+  EXPECT_FALSE(KeymapLayout("").has_value());
+  EXPECT_FALSE(KeymapLayout("xkb_keymap {\n};\n").has_value());
+  EXPECT_FALSE(KeymapLayout("xkb_keymap {\nxkb_symbols \"(unnamed)\" {\n};\n};\n").has_value());
+  EXPECT_FALSE(KeymapLayout("xkb_keymap {\nxkb_symbols \"pc\" {\n};\n};\n").has_value());
+}
+
+// Debian's /etc/default/keyboard, the layout a Wayland session without a keyboard on its seat
+// still has.
+TEST(KeyboardLayoutTest, ReadsTheSystemsKeyboardDefaults) {
+  struct Case {
+    const char* text;
+    bool known;
+    bool pad;
+  };
+  const Case cases[] = {
+      {"XKBMODEL=\"pc105\"\nXKBLAYOUT=\"fr\"\nXKBVARIANT=\"\"\nXKBOPTIONS=\"\"\n", true, true},
+      {"XKBLAYOUT=fr\nXKBVARIANT=latin9\n", true, true},
+      {"XKBLAYOUT='be'\n", true, true},
+      {"# comment XKBLAYOUT=fr\nXKBLAYOUT=\"fr\"\nXKBVARIANT=\"bepo\"\n", true, false},
+      {"XKBLAYOUT=\"fr,us\"\r\nXKBVARIANT=\",\"\r\n", true, true},
+      {"  export XKBLAYOUT=\"us\"\n", true, false},
+      {"XKBLAYOUT=\"ch\"\nXKBVARIANT=\"fr\"\n", true, false},
+      {"XKBLAYOUT=\"\"\n", false, false},
+      {"XKBMODEL=\"pc105\"\n", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<XkbRulesNames> layout = ParseKeyboardDefaults(c.text);
+    EXPECT_EQ(layout.has_value(), c.known) << c.text;
+    EXPECT_EQ(VirtualPadDefaultFor(layout), c.pad) << c.text;
+  }
 }
 
 // The keyboard's default stands for a missing key (or file) wherever the numpad's flag is read;
