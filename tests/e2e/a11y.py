@@ -11,6 +11,9 @@
     a11y.py shown WINDOW             the text of every control that a screen reader reaches, one
                                      "role: name: text" a line, its description after it in
                                      parentheses
+    a11y.py press WINDOW NAME        does the control's first action (a menu item's, a button's),
+                                     as a screen reader's user does without a pointer
+    a11y.py checked WINDOW NAME      "on" or "off": whether the box NAME is checked
     a11y.py where WINDOW NAME        a point of the control on the screen to click, as "X Y": 8
                                      pixels in from its left edge (where a box's mark or a tab's
                                      caption is), half-way down
@@ -116,7 +119,7 @@ def text_of(control):
 
 def main(argv):
     if len(argv) < 3 or argv[1] not in ("text", "description", "role", "names", "unnamed",
-                                        "shown", "where"):
+                                        "shown", "where", "press", "checked"):
         sys.exit(__doc__)
     command, title = argv[1], argv[2]
     window = wait_for(lambda: (windows_titled(title) or [None])[-1], f"window '{title}'")
@@ -132,6 +135,12 @@ def main(argv):
         return
     if command == "role":
         print(control.getRoleName())
+        return
+    if command == "press":
+        control.queryAction().doAction(0)
+        return
+    if command == "checked":
+        print("on" if control.getState().contains(pyatspi.STATE_CHECKED) else "off")
         return
     print(text_of(control) if command == "text" else control.description)
 
