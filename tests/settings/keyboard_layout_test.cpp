@@ -98,7 +98,8 @@ TEST(KeyboardLayoutTest, AnUnknownKeyboardLeavesTheNumpadOff) {
 std::string Keymap(const std::string& sectionName, const std::string& groupName) {
   return "xkb_keymap {\nxkb_keycodes \"evdev+aliases(azerty)\" {\n};\nxkb_types \"complete\" {\n"
          "\ttype \"ONE_LEVEL\" {\n\t\tlevel_name[1]= \"Any\";\n\t};\n};\n"
-         "xkb_symbols \"" + sectionName + "\" {\n\tname[Group1]=\"" + groupName +
+         "xkb_symbols \"" +
+         sectionName + "\" {\n\tname[Group1]=\"" + groupName +
          "\";\n\tkey <AD01> {\t[ a, A ] };\n};\n};\n";
 }
 

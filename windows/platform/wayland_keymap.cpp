@@ -49,7 +49,8 @@ void OnKeymap(void* data, wl_keyboard* /*keyboard*/, std::uint32_t format, std::
     void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (text != MAP_FAILED) {
       // The text ends with a NUL byte that the size counts.
-      read->keymap.emplace(static_cast<const char*>(text), strnlen(static_cast<const char*>(text), size));
+      read->keymap.emplace(static_cast<const char*>(text),
+                           strnlen(static_cast<const char*>(text), size));
       munmap(text, size);
     }
   }
