@@ -40,7 +40,7 @@ class FontColorButton : public QPushButton {
   std::uint32_t color() const { return color_; }
 
  private:
-  void Show() { Paint(this, QPalette::Button, ColorFromPlatform(color_)); }
+  void Show() { PaintGround(this, QPalette::Button, ColorFromPlatform(color_)); }
 
   std::uint32_t color_;
 };

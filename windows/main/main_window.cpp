@@ -40,8 +40,6 @@
 namespace tarvenock {
 namespace {
 
-constexpr std::uint32_t kColorYellow = 0x00FFFF;
-
 QFrame* BoxPanel(QWidget* parent, const char* name, const QString& spokenName, QRect place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QString::fromLatin1(name));
@@ -161,8 +159,7 @@ void TCalculette::BuildControls() {
   signe_->setAlignment(Qt::AlignCenter);
   signe_->setFont(ArialFont(32, true));
   signe_->setAutoFillBackground(true);
-  Paint(signe_, QPalette::Window, ColorFromPlatform(kColorBlack));
-  Paint(signe_, QPalette::WindowText, ColorFromPlatform(kColorYellow));
+  PaintSign(ColorFromPlatform(kColorBlack));
   donnees_->PaintOver(signe_);
   SetSign("");
 

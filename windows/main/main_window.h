@@ -251,6 +251,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QAction* undoTape1_ = nullptr;
   QAction* redoTape1_ = nullptr;
 
+  // The pending operator's yellow, in a shade that reads on the calculating area's colour.
+  static constexpr std::uint32_t kSignColor = 0x00FFFF;
+  void PaintSign(const QColor& calculatingArea);
+
   std::uint32_t gapColor_ = kColorBlack;
   bool painted_ = false;  // the window has had its first paint
   QPointer<HelpViewer> helpViewer_;

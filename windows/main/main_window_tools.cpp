@@ -50,8 +50,14 @@ std::uint32_t TCalculette::CalcAreaColor() const {
 
 void TCalculette::SetCalcAreaColor(std::uint32_t color) {
   Paint(donnees_, QPalette::Base, ColorFromPlatform(color));
-  Paint(signe_, QPalette::Window, ColorFromPlatform(color));
+  PaintSign(ColorFromPlatform(color));
   donnees_->UpdateMark();
+}
+
+void TCalculette::PaintSign(const QColor& calculatingArea) {
+  Paint(signe_, QPalette::Window, calculatingArea);
+  Paint(signe_, QPalette::WindowText,
+        ReadableShade(calculatingArea, ColorFromPlatform(kSignColor)));
 }
 
 std::uint32_t TCalculette::ToolsPanelsColor() const {
@@ -62,7 +68,7 @@ void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
   const QColor shown = ColorFromPlatform(color);
   for (QWidget* part : {static_cast<QWidget*>(panel2_), static_cast<QWidget*>(label3_),
                         static_cast<QWidget*>(panel4_), static_cast<QWidget*>(sousTotal_)}) {
-    Paint(part, QPalette::Window, shown);
+    PaintGround(part, QPalette::Window, shown);
   }
 }
 
