@@ -177,6 +177,34 @@ class ReadableTextTest : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
   }
 
+  // The warning that the tape is not kept is the program's red on the desktop's status bar, also
+  // after the desktop changed its colours.
+  void theNotKeptWarningReadsOnTheStatusBar_data() {
+    QTest::addColumn<Desktop>("atStart");
+    QTest::addColumn<Desktop>("later");
+    QTest::newRow("light desktop") << Desktop::Light << Desktop::Light;
+    QTest::newRow("dark desktop") << Desktop::Dark << Desktop::Dark;
+    QTest::newRow("light desktop turned dark") << Desktop::Light << Desktop::Dark;
+    QTest::newRow("dark desktop turned light") << Desktop::Dark << Desktop::Light;
+  }
+
+  void theNotKeptWarningReadsOnTheStatusBar() {
+    QFETCH(Desktop, atStart);
+    QFETCH(Desktop, later);
+    UseDesktop(atStart);
+    WindowFixture f;
+    f.Open();
+    const std::string folder = f.dir.File("state");
+    WriteFile(folder, "");  // a file where the folder should be: no write succeeds
+    f.window->KeepTapeIn(folder + "/Quorvane.tape");
+    QTest::keyClicks(f.Tape(), "7h30");
+    QTRY_VERIFY_WITH_TIMEOUT(f.Control("KeptTapeState")->isVisible(), 30000);
+    UseDesktop(later);
+    QCoreApplication::processEvents();
+    const QStringList faults = UnreadableTexts(*f.window);
+    QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+  }
+
   // The font chooser's colour button shows the tape's colour: its caption must read on it.
   void theFontColourButtonReadsOnTheColourItShows() {
     QFETCH(Desktop, desktop);

@@ -187,7 +187,7 @@ void TCalculette::BuildControls() {
   keptTapeState_->setAccessibleName(tr("Tape not kept"));
   keptTapeState_->setAccessibleDescription(tr("The tape will be lost when the program ends"));
   keptTapeState_->setToolTip(keptTapeState_->accessibleDescription());
-  Paint(keptTapeState_, QPalette::WindowText, ColorFromPlatform(kColorRed));
+  PaintNotKept();
   keptTapeState_->setVisible(false);
   barreEtat_->addPermanentWidget(keptTapeState_);
   setStatusBar(barreEtat_);

@@ -254,6 +254,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The pending operator's yellow, in a shade that reads on the calculating area's colour.
   static constexpr std::uint32_t kSignColor = 0x00FFFF;
   void PaintSign(const QColor& calculatingArea);
+  // The red of "Not kept", in a shade that reads on the status bar.
+  void PaintNotKept();
 
   std::uint32_t gapColor_ = kColorBlack;
   bool painted_ = false;  // the window has had its first paint

@@ -30,6 +30,7 @@ void TCalculette::bitBDureeClick() { TFormDuree::bitBDureeClick(toolContext_); }
 void TCalculette::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) AfterEngine();
   if (event->type() == QEvent::LanguageChange) tapeTexts_.reset();
+  if (event->type() == QEvent::PaletteChange) PaintNotKept();
   QMainWindow::changeEvent(event);
 }
 
@@ -58,6 +59,13 @@ void TCalculette::PaintSign(const QColor& calculatingArea) {
   Paint(signe_, QPalette::Window, calculatingArea);
   Paint(signe_, QPalette::WindowText,
         ReadableShade(calculatingArea, ColorFromPlatform(kSignColor)));
+}
+
+void TCalculette::PaintNotKept() {
+  // The status bar is the desktop's: its colour can change while the program runs.
+  if (keptTapeState_ == nullptr) return;
+  Paint(keptTapeState_, QPalette::WindowText,
+        ReadableShade(palette().color(QPalette::Window), ColorFromPlatform(kColorRed)));
 }
 
 std::uint32_t TCalculette::ToolsPanelsColor() const {
