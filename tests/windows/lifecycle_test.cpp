@@ -81,8 +81,8 @@ class LifecycleTest : public QObject {
     }
     QCOMPARE(f->PaletteColor("Donnees", QPalette::Base), QColor(0, 0, 255));
     QCOMPARE(f->PaletteColor("Signe", QPalette::Window), QColor(0, 0, 255));
-    // Partly off the screen, with the title bar in reach: applied as stored.
-    QCOMPARE(f->window->pos(), QPoint(-40, 33));
+    // Partly off the screen on the left: moved in just far enough to lie whole on it.
+    QCOMPARE(f->window->pos(), QPoint(0, 33));
     QVERIFY(!f->Control<QCheckBox>("EcartON_OFF")->isChecked());
     QCOMPARE(f->LabelText("Label3"), QString(" Off"));
     QCOMPARE(f->Key("Formats", "Ecarts"), std::string("0"));

@@ -33,7 +33,10 @@ class ScaledPlaceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0); }
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 500));
+  }
 
   void storedPlaceIsInScreenPixels() {
     for (const QPoint stored : {QPoint(100, 60), QPoint(301, 151)}) {
@@ -44,6 +47,17 @@ class ScaledPlaceTest : public QObject {
       QVERIFY(Near(ScreenCorner(*f.window), stored));
       QVERIFY(f.window->close());
       QVERIFY(Near(QPoint(StoredInt(f, "Gauche"), StoredInt(f, "Haut")), stored));
+    }
+
+    // A stored place that fitted at a smaller scale: the frame's bottom would fall off the screen.
+    {
+      WindowFixture f;
+      f.WriteIni("[Position]\nHaut=400\nGauche=100\n");
+      f.Open();
+      const QRect frame(ScreenCorner(*f.window), f.window->frameGeometry().size() * 2);
+      QVERIFY(Near(frame.topLeft(), QPoint(100, 1000 - frame.height())));
+      QVERIFY(f.window->close());
+      QVERIFY(Near(QPoint(StoredInt(f, "Gauche"), StoredInt(f, "Haut")), frame.topLeft()));
     }
 
     // A window the user moved is stored at its screen pixels.

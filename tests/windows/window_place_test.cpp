@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the main window opens from its stored place: a place whose top edge is out of reach on
-// every screen gives way to the centred place of a start without a settings file.
+// Where the main window opens from its stored place: a place at which the whole frame lies on a
+// screen is kept, any other gives way to the nearest one that does.
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,63 +19,93 @@ class WindowPlaceTest : public QObject {
  private slots:
   void storedPlacesOnAndOffTheScreen() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    // The window's width as the creation handler sees it, before the first show.
-    const int width = WindowFixture().Open().width();
+    const QSize size = WindowFixture().Open().frameGeometry().size();
+    const int right = screen.right() + 1 - size.width();  // the rightmost place that fits
+    const int bottom = screen.bottom() + 1 - size.height();
     struct Case {
       const char* what;
       QPoint stored;  // Gauche, Haut
-      bool kept;
+      QPoint placed;
     };
     const Case cases[] = {
-        {"inside", QPoint(100, 80), true},
-        {"top-left corner", screen.topLeft(), true},
-        {"40 pixels in on the left", QPoint(screen.left() + 40 - width, 80), true},
-        {"39 pixels in on the left", QPoint(screen.left() + 39 - width, 80), false},
-        {"40 pixels in on the right", QPoint(screen.right() + 1 - 40, 80), true},
-        {"39 pixels in on the right", QPoint(screen.right() + 1 - 39, 80), false},
-        {"top edge on the last row", QPoint(100, screen.bottom()), true},
-        {"below", QPoint(100, screen.bottom() + 1), false},
-        {"title bar above the screen", QPoint(100, screen.top() - 1), false},
-        {"far off, down and left", QPoint(-5000, 5000), false},
-        {"far off, up and right", QPoint(5000, -5000), false},
-        {"the largest integers", QPoint(INT_MAX, INT_MAX), false},
-        {"the smallest integers", QPoint(INT_MIN, INT_MIN), false},
+        {"inside", QPoint(100, 80), QPoint(100, 80)},
+        {"top-left corner", screen.topLeft(), screen.topLeft()},
+        {"bottom-right corner", QPoint(right, bottom), QPoint(right, bottom)},
+        {"one pixel out on the left", QPoint(screen.left() - 1, 80), QPoint(screen.left(), 80)},
+        {"one pixel out on the right", QPoint(right + 1, 80), QPoint(right, 80)},
+        {"one pixel out at the bottom", QPoint(100, bottom + 1), QPoint(100, bottom)},
+        {"title bar above the screen", QPoint(100, screen.top() - 1), QPoint(100, screen.top())},
+        {"top edge on the last row", QPoint(100, screen.bottom()), QPoint(100, bottom)},
+        {"far off, down and left", QPoint(-5000, 5000), QPoint(screen.left(), bottom)},
+        {"far off, up and right", QPoint(5000, -5000), QPoint(right, screen.top())},
+        {"the largest integers", QPoint(INT_MAX, INT_MAX), QPoint(right, bottom)},
+        {"the smallest integers", QPoint(INT_MIN, INT_MIN), screen.topLeft()},
     };
     for (const Case& c : cases) {
       WindowFixture fixture;
       fixture.WriteIni("[Position]\nHaut=" + std::to_string(c.stored.y()) +
                        "\nGauche=" + std::to_string(c.stored.x()) + "\n");
       TCalculette& window = fixture.Open();
-      const QSize outer = window.size();
-      const QPoint centred(layout::CentredPosition(screen.width(), outer.width()),
-                           layout::CentredPosition(screen.height(), outer.height()));
-      const QPoint expected = c.kept ? c.stored : centred;
-      QVERIFY2(window.pos() == expected, c.what);
+      QVERIFY2(window.pos() == c.placed, c.what);
+      QVERIFY2(screen.contains(window.frameGeometry()), c.what);
 
       // Closing stores the place the window has, so a lost window comes back for good.
       QVERIFY(window.close());
-      QVERIFY2(fixture.Key("Position", "Gauche") == std::to_string(expected.x()), c.what);
-      QVERIFY2(fixture.Key("Position", "Haut") == std::to_string(expected.y()), c.what);
+      QVERIFY2(fixture.Key("Position", "Gauche") == std::to_string(c.placed.x()), c.what);
+      QVERIFY2(fixture.Key("Position", "Haut") == std::to_string(c.placed.y()), c.what);
     }
   }
 
-  // With several screens the 40 pixels must lie on one of them: a window across the gap between
-  // two screens of different heights is in reach through the one its title bar touches.
-  void topEdgeOnOneOfSeveralScreens() {
+  // With several screens the frame must lie whole on one of them; else it goes to the one that
+  // holds most of it, or to the first (the primary screen) when none holds any.
+  void placeOnOneOfSeveralScreens() {
     const QList<QRect> areas{QRect(0, 0, 1024, 768), QRect(1024, 200, 800, 600)};
+    const QSize size(317, 389);
     struct Case {
-      QRect frame;
-      bool reachable;
+      QPoint corner;
+      QPoint placed;
     };
     const Case cases[] = {
-        {QRect(1000, 100, 317, 389), false},  // 24 pixels on the first, above the second
-        {QRect(984, 100, 317, 389), true},    // 40 on the first
-        {QRect(1000, 300, 317, 389), true},   // on both
-        {QRect(1784, 300, 317, 389), true},   // 40 on the second
-        {QRect(1785, 300, 317, 389), false}, {QRect(1100, 800, 317, 389), false},  // below both
+        {QPoint(700, 300), QPoint(700, 300)},    // whole on the first
+        {QPoint(1400, 300), QPoint(1400, 300)},  // whole on the second
+        {QPoint(800, 300), QPoint(707, 300)},    // mostly on the first
+        {QPoint(1000, 300), QPoint(1024, 300)},  // mostly on the second
+        {QPoint(1100, 100), QPoint(1100, 200)},  // mostly on the second, above its top
+        {QPoint(1100, 700), QPoint(1100, 411)},  // mostly on the second, below its bottom
+        {QPoint(800, 500), QPoint(707, 379)},    // below the second's top, more on the first
+        {QPoint(1700, 300), QPoint(1507, 300)},  // out on the right of the second
+        {QPoint(3000, 3000), QPoint(707, 379)},  // on none: the first
+        {QPoint(-400, -400), QPoint(0, 0)},      // on none: the first
     };
     for (const Case& c : cases) {
-      QCOMPARE(TopEdgeReachable(c.frame.topLeft(), c.frame.size(), areas), c.reachable);
+      QCOMPARE(PlaceOnScreen(c.corner, size, areas), c.placed);
+    }
+    // A frame larger than the area keeps its corner on it.
+    QCOMPARE(PlaceOnScreen(QPoint(-50, 100), QSize(1200, 900), {QRect(0, 0, 1024, 768)}),
+             QPoint(0, 0));
+    QCOMPARE(PlaceOnScreen(QPoint(-50, 100), size, {}), QPoint(-50, 100));
+  }
+
+  // Run on a Wayland compositor (window_place_test_wayland): the position Qt reports there is
+  // made up, and closing must not store it over the one the user's last X11 session stored.
+  void closingOnWaylandKeepsTheStoredPlace() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      QSKIP("runs on a Wayland compositor");
+    }
+    WindowFixture fixture;
+    fixture.WriteIni("[Position]\nHaut=80\nGauche=100\n");
+    fixture.Open();
+    QVERIFY(fixture.window->close());
+    QCOMPARE(fixture.Key("Position", "Gauche"), std::string("100"));
+    QCOMPARE(fixture.Key("Position", "Haut"), std::string("80"));
+  }
+
+  void platformsThatTellWindowPlaces() {
+    for (const char* name : {"xcb", "offscreen", "windows", "cocoa"}) {
+      QVERIFY2(TellsWindowPlaces(QString::fromLatin1(name)), name);
+    }
+    for (const char* name : {"wayland", "wayland-egl", "wayland-xcomposite-glx"}) {
+      QVERIFY2(!TellsWindowPlaces(QString::fromLatin1(name)), name);
     }
   }
 };

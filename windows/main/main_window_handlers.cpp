@@ -85,11 +85,10 @@ void TCalculette::FormCreate() {
 
   const int top = layout::Read(settings_, layout::kHaut, centred.y());
   const int left = layout::Read(settings_, layout::kGauche, centred.x());
-  // A place outside every screen (a screen removed since, a hand-edited file) would keep the
-  // window out of reach for good, since closing stores the same place again.
-  const QPoint stored(left, top);
-  PlaceFrame(*this,
-             TopEdgeReachable(stored, outer, AvailableAreasInScreenPixels()) ? stored : centred);
+  // A place off the screen (a screen removed since, a smaller screen or a larger scale, a
+  // hand-edited file) would keep part of the window out of reach, and closing would store it again.
+  PlaceFrame(*this, PlaceOnScreen(QPoint(left, top), outer, AvailableAreasInScreenPixels()));
+  KeepFrameOnScreenOnceShown(*this);
 
   // A change of state runs EcartON_OFFClick, which writes the flag back.
   ecartOnOff_->setChecked(layout::Read(settings_, layout::kEcarts));
@@ -109,7 +108,10 @@ void TCalculette::closeEvent(QCloseEvent* event) {
 }
 
 void TCalculette::FormClose() {
-  layout::SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
+  // Where the platform cannot tell the window's place, the stored one stays as it was rather than
+  // giving way to a made-up one.
+  if (TellsWindowPlaces())
+    layout::SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
   try {
     layout::Write(settings_, layout::kEnCours, BaseTime());
   } catch (const std::exception&) {

@@ -8,18 +8,27 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
 namespace tarvenock {
 
-// A stored place is used only when at least this many pixels of the window's top edge, where its
-// title bar is grabbed, lie on one screen's available area.
-inline constexpr int kTopEdgeOnScreen = 40;
+// The corner nearest to corner at which a frame of that size (screen pixels) lies whole on one of
+// areas: corner itself when the frame fits on one of them, else the corner clamped into the area
+// that holds most of the frame, or into the first area (the primary screen's) when none holds any
+// of it. A frame larger than its area keeps its top-left corner on it, where the title bar is
+// grabbed. With no area at all, corner.
+QPoint PlaceOnScreen(QPoint corner, QSize size, const QList<QRect>& areas);
 
-// Whether a frame at corner of that size (screen pixels) has kTopEdgeOnScreen pixels of its top
-// edge on one of areas.
-bool TopEdgeReachable(QPoint corner, QSize size, const QList<QRect>& areas);
+// Once window is first on the screen, when its frame is known, moves it to PlaceOnScreen of its
+// frame on the available areas; before that only the client area's size can be checked.
+void KeepFrameOnScreenOnceShown(QWidget& window);
+
+// Whether the platform tells a client where its top-level windows are. A Wayland compositor does
+// not: the position Qt reports there is one it made up.
+bool TellsWindowPlaces(const QString& platformName);
+bool TellsWindowPlaces();
 
 // Moves window so that its frame's top-left corner stands at corner (screen pixels): before the
 // window is shown, in its show event (before it is mapped, when the frame is not known yet) and
