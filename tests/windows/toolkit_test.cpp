@@ -182,6 +182,29 @@ class ToolkitTest : public QObject {
     QCOMPARE(frame.x(), (screen.width() - frame.width()) / 2);
   }
 
+  // A value error quotes the value: a subtotal of a million digits, cut in its middle to fit, and
+  // the rest of the message whole.
+  void aMessageOnAHugeValueFitsTheScreen() {
+    const std::string digits(1'000'000, '1');
+    const std::string message = "'" + digits + ",00' n'est pas une valeur flottante correcte.";
+    QtMessageDialogs dialogs;
+    QString text;
+    QRect frame;
+    OnNextModalBox([&](QMessageBox& box) {
+      text = box.text();
+      frame = box.frameGeometry();
+      box.button(QMessageBox::Ok)->click();
+    });
+    dialogs.Show(DialogKind::Error, message, DialogButtons::Ok, DialogPosition{});
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(frame.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 wide").arg(frame.width())));
+    QVERIFY(text.startsWith(QStringLiteral("'1111")));
+    QVERIFY(text.endsWith(QStringLiteral("1,00' n'est pas une valeur flottante correcte.")));
+    QCOMPARE(text.count(QChar(0x2026)), 1);
+    QVERIFY(text.size() < 1000);
+  }
+
   void defaultAndCancelButtons() {
     QWidget window;
     auto* edit = new QLineEdit(&window);

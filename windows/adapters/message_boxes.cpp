@@ -2,12 +2,14 @@
 #include "windows/adapters/message_boxes.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "windows/adapters/dialog_owner.h"
+#include "windows/adapters/fitting_text.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/qt_text.h"
@@ -15,6 +17,16 @@
 #include "windows/platform/window_place.h"
 
 namespace tarvenock {
+
+namespace {
+
+// The text's share of the screen, which leaves the rest for the icon and the margins.
+int WidestText(const QWidget& box) {
+  const QScreen* screen = box.screen();
+  return screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
+}
+
+}  // namespace
 
 QString DialogCaption(DialogKind kind) {
   switch (kind) {
@@ -52,7 +64,8 @@ int QtMessageDialogs::Show(DialogKind kind, std::string_view text, DialogButtons
   PlacedMessageBox box(SpeakingFor::Window(owner_.data()));
   box.setWindowTitle(DialogCaption(kind));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToDisplayText(ShownText(text)));
+  box.setText(
+      ElideLongWords(ToDisplayText(ShownText(text)), QFontMetrics(box.font()), WidestText(box)));
   switch (kind) {
     case DialogKind::Custom:
       box.setIcon(QMessageBox::NoIcon);
