@@ -7,6 +7,9 @@
 // BM_LongLineKey: one digit typed as a key event at the end of a line that already holds L digits,
 // with and without its repaint; the goal is a cost that does not grow with L.
 // BM_KeyBelowLongLine: one digit on a short line below a long one.
+// BM_PlusAfterLongLine: "+" after a line of L digits, until the window has painted it: the subtotal
+// display then holds the whole operand, and a cost that grows faster than the line's own freezes
+// the window.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -169,6 +172,25 @@ void BM_KeyBelowLongLine(benchmark::State& state) {
   if (w.tape().GetLine(1) != "1h0") state.SkipWithError("the line drifted");
 }
 
+void BM_PlusAfterLongLine(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<Window>();
+    w->tape().SetText(std::string(length, '7'));
+    Window::Settle();
+    state.ResumeTiming();
+    w->Key(Qt::Key_Plus, QStringLiteral("+"));
+    Window::Settle();
+    state.PauseTiming();
+    if (w->window().Subtotal().size() < static_cast<std::size_t>(length)) {
+      state.SkipWithError("the subtotal is not the line");
+    }
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+
 void LineLengths(benchmark::internal::Benchmark* b) {
   b->ArgNames({"length", "painted"})->Unit(benchmark::kMicrosecond);
   for (const int length : {0, 1000, 5000, 20000}) {
@@ -185,6 +207,13 @@ BENCHMARK(BM_PasteDigits)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_PasteOnePlus)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlusAfterLongLine)
+    ->ArgName("length")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_LongLineKey)->Apply(LineLengths);
 BENCHMARK(BM_KeyBelowLongLine)
     ->ArgName("length")

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
@@ -279,6 +281,30 @@ class TapeLongLineTest : public QObject {
     const KeptTapeStart start = ReadKeptTape(kept);
     QVERIFY(start.state.has_value());
     QCOMPARE(QString::fromStdString(start.state->text).split(QLatin1Char('\n')).front(), digits);
+  }
+
+  // A subtotal far wider than the screen is shown and described cut in its middle, while the
+  // engine computes with all of it.
+  void aHugeSubtotalIsShownCutAndComputedWhole() {
+    f->virtualPadDefault = false;
+    f->Open();
+    TapeEdit* tape = f->Tape();
+    tape->setFocus();
+    tape->SetText(std::string(3000, '1'));
+    QTest::keyClick(tape, '+');
+    const QString shown = f->LabelText("sousTotal");
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QVERIFY2(f->Control<QLabel>("sousTotal")->fontMetrics().horizontalAdvance(shown) <= screen,
+             qPrintable(QStringLiteral("%1 characters").arg(shown.size())));
+    QVERIFY(shown.startsWith(QStringLiteral("1111")));
+    QCOMPARE(shown.count(QChar(0x2026)), 1);
+    QCOMPARE(f->Control<QLabel>("sousTotal")->accessibleDescription(), shown);
+    QCOMPARE(f->window->Subtotal().size(), std::size_t{3000 + 3});
+
+    QTest::keyClick(tape, '1');
+    QTest::keyClick(tape, Qt::Key_Return);
+    QVERIFY(f->dialogs.shown().empty());
+    QCOMPARE(f->TapeLines().last(), QString("1,11111111111111E2999"));
   }
 
   // The engine's operations, long lines and short ones mixed, at the caret wherever it is: the

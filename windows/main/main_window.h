@@ -219,6 +219,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QFrame* panel2_ = nullptr;
   QLabel* label12_ = nullptr;
   QLabel* sousTotal_ = nullptr;
+  std::string subtotalText_;  // as the engine wrote it; the display may show it cut
   QFrame* panel3_ = nullptr;
   QPushButton* bitBtnClear_ = nullptr;
   QPushButton* bitBtnAnnuler_ = nullptr;

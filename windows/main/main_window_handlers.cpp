@@ -20,6 +20,7 @@
 #include "settings/tape_font.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
+#include "windows/adapters/fitting_text.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
 #include "windows/adapters/shown_text.h"
@@ -198,16 +199,20 @@ void TCalculette::SetSign(std::string_view text) {
   Describe(*signe_, text.empty() ? tr("none") : signe_->text());
 }
 
-std::string TCalculette::Subtotal() const {
-  return held_ ? held_->subtotal : ToStdString(sousTotal_->text());
-}
+std::string TCalculette::Subtotal() const { return held_ ? held_->subtotal : subtotalText_; }
 
 void TCalculette::SetSubtotal(std::string_view text) {
   if (held_) {
     held_->subtotal = text;
     return;
   }
-  ShowText(*sousTotal_, ToQString(text));
+  subtotalText_ = text;
+  // A subtotal may be as long as the operand typed, a million digits: every layout of the display
+  // (each repaint) and a screen reader would pay for all of them, though the display shows only
+  // its start. Cut to the screen's width, it shows the same.
+  const QScreen* screen = sousTotal_->screen();
+  const int width = screen != nullptr ? screen->availableGeometry().width() : 1024;
+  ShowText(*sousTotal_, ElideLongWords(ToQString(text), sousTotal_->fontMetrics(), width));
   Describe(*sousTotal_, text.empty() ? tr("none") : sousTotal_->text());
 }
 
