@@ -30,12 +30,7 @@ setxkbmap -layout fr
 open_main_window
 
 # File > Settings... (Alt+F, S): a fixed window at the main window's corner + (10, 44).
-xdotool key alt+f
-sleep 0.3
-xdotool key s
-wait_for "the settings window" window_count_is Settings 1
-settings="$(windows_named Settings)"
-wait_for "the settings window's frame" window_ready "$settings"
+settings="$(open_keyboard_window Settings alt+f s)"
 expect_frame_corner "$settings" "$((main_x + 10)) $((main_y + 44))" "the settings window"
 expect_motif_functions "$settings" "the settings window" $((4 + 32))
 [[ ! -e "$E2E_WORK/Quorvane.ini" ]] || key_is Formats Standard "" || fail "opening wrote Standard"

@@ -31,12 +31,7 @@ tape_view check "the restored tape at a larger font"
 tape_view week 5
 
 # Back to the tape's own font from the settings window's Default page (File > Settings...).
-xdotool key alt+f
-sleep 0.3
-xdotool key s
-wait_for "the settings window" window_count_is Settings 1
-settings="$(windows_named Settings)"
-wait_for "the settings window's frame" window_ready "$settings"
+settings="$(open_keyboard_window Settings alt+f s)"
 tape_view click Settings " Default  "
 tape_view text >"$E2E_WORK/tape-before"
 tape_view click Settings "Calculator's font"
