@@ -24,15 +24,18 @@ foreach(help ${TARVENOCK_HELP_FILES})
 endforeach()
 
 # Manual pages (English, and French in fr/) and the changelog are shipped compressed, without a
-# time stamp in the gzip header.
+# time stamp in the gzip header. The changelog and the copyright are the Debian source package's
+# (debian/), which the package built by dpkg-buildpackage ships too.
 set(compressed)
-foreach(source tarvenock.1 tarvenock-cli.1 fr/tarvenock.1 fr/tarvenock-cli.1 changelog)
-  set(output ${PROJECT_BINARY_DIR}/packaging/${source}.gz)
+foreach(source packaging/tarvenock.1 packaging/tarvenock-cli.1 packaging/fr/tarvenock.1
+               packaging/fr/tarvenock-cli.1 debian/changelog)
+  string(REGEX REPLACE "^(packaging|debian)/" "" name ${source})
+  set(output ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
   get_filename_component(output_dir ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
-    COMMAND gzip -9 -n -c ${packaging}/${source} > ${output}
-    DEPENDS ${packaging}/${source} VERBATIM)
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/${source} > ${output}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${source} VERBATIM)
   list(APPEND compressed ${output})
 endforeach()
 add_custom_target(tarvenock_compressed_docs ALL DEPENDS ${compressed})
@@ -92,7 +95,7 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock.1.gz
               ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 COMPONENT installed)
 # The changelog is the package's (its versions carry a Debian revision): changelog.Debian.
-install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock
         COMPONENT installed)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock RENAME changelog.Debian.gz

@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VENDOR "The Tarvenock project")
 set(CPACK_PACKAGE_CONTACT "The Tarvenock project <tarvenock@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for working hours")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# The .deb's version is the program's with a Debian revision: 2.0-1 (packaging/changelog).
+# The .deb's version is the program's with a Debian revision: 2.0-1 (debian/changelog).
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
