@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hours/clock_markers.h"
 
-#include <langinfo.h>
-
 #include <utility>
+
+#include "hours/locale_clock_markers.h"
 
 namespace tarvenock {
 namespace {
@@ -13,17 +13,12 @@ ClockMarkerSource& Source() {
   return source;
 }
 
-std::string LocaleText(nl_item item) {
-  const char* text = nl_langinfo(item);
-  return text != nullptr ? std::string(text) : std::string();
-}
-
 }  // namespace
 
 ClockMarkers CurrentClockMarkers() {
   const ClockMarkerSource& source = Source();
   if (source) return source();
-  return {LocaleText(AM_STR), LocaleText(PM_STR)};
+  return LocaleClockMarkers();
 }
 
 void SetClockMarkerSource(ClockMarkerSource source) { Source() = std::move(source); }

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hours/number_text.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "common/error.h"
 #include "common/utf8.h"
+#include "hours/c_number.h"
 #include "hours/decimal_separator.h"
 
 namespace tarvenock {
@@ -27,13 +24,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "ExactDigits takes the significand of the x87 extended type as 64 bits");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The "C" locale, so that the conversion never depends on the global one.
-locale_t CLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  if (locale == static_cast<locale_t>(nullptr)) throw std::bad_alloc();
-  return locale;
-}
 
 // Checks the number grammar on s and returns the same number in the C library's notation:
 // sign, "0", integer digits, ".", fraction digits, "0", and "e", sign, digits when there is an
@@ -123,7 +113,7 @@ long double ParseNumber(std::string_view s) {
   const std::string copy = NormalisedCopy(s);
   char* end = nullptr;
   errno = 0;
-  const long double value = strtold_l(copy.c_str(), &end, CLocale());
+  const long double value = StrToLongDoubleC(copy.c_str(), &end);
   // Beyond the extended range is no number either (the error names the text, as for a malformed
   // one). An underflow keeps the nearest subnormal or zero that the conversion gives.
   if (end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value))) {

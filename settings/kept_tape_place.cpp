@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/kept_tape_place.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 #include "settings/settings_file.h"
+#include "settings/system_places.h"
 
 namespace tarvenock {
 
@@ -45,9 +44,8 @@ void MakeKeptTapeFolderFor(const std::string& keptTapeFile) {
        slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
     if (part.empty()) continue;
-    struct stat st {};
-    if (stat(part.c_str(), &st) == 0) continue;
-    mkdir(part.c_str(), part.size() + 1 == folder.size() ? 0777 : 0700);
+    if (system::PathExists(part)) continue;
+    system::MakeFolder(part, part.size() + 1 == folder.size() ? 0777 : 0700);
   }
 }
 

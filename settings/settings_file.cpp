@@ -1,38 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_file.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "settings/file_replace.h"
+#include "settings/system_places.h"
 
 namespace tarvenock {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The home folder when HOME is unset or empty: the account's entry, or nothing.
-std::string AccountHome() {
-  std::vector<char> buffer(4096);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-      found->pw_dir == nullptr) {
-    return std::string();
-  }
-  return found->pw_dir;
-}
-
-bool IsFolder(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+using system::IsFolder;
 
 }  // namespace
 
@@ -44,16 +25,9 @@ std::string ExeDirectoryOf(std::string_view executablePath) {
 }
 
 std::string ExeDirectory() {
-  std::vector<char> buffer(256);
-  for (;;) {
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    // Without the link (no /proc), the settings file is looked for in the working folder.
-    if (n < 0) return std::string();
-    if (static_cast<std::size_t>(n) < buffer.size()) {
-      return ExeDirectoryOf(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    }
-    buffer.resize(buffer.size() * 2);
-  }
+  // Without the executable's path, the settings file is looked for in the working folder.
+  const std::string path = system::ExecutablePath();
+  return path.empty() ? std::string() : ExeDirectoryOf(path);
 }
 
 bool IsPortableFolder(const std::string& exeDirectory) {
@@ -75,7 +49,7 @@ std::string UserHomeFolder() {
   // A HOME that is unset, empty or relative would put the file wherever the program was started:
   // the account's home folder is used instead.
   const char* home = std::getenv("HOME");
-  return home != nullptr && home[0] == '/' ? std::string(home) : AccountHome();
+  return home != nullptr && home[0] == '/' ? std::string(home) : system::AccountHomeFolder();
 }
 
 std::string InstalledSettingsFolder() {
@@ -116,8 +90,8 @@ void MakeSettingsFolderFor(const std::string& settingsFile) {
   const std::string configHome = folder.substr(0, folder.size() - std::string("tarvenock/").size());
   // Only the configuration folder and ours are made: a home folder that does not exist stays so,
   // and the write then fails with the read-only message.
-  if (!IsFolder(configHome)) mkdir(configHome.c_str(), 0700);
-  mkdir(folder.c_str(), 0777);
+  if (!IsFolder(configHome)) system::MakeFolder(configHome, 0700);
+  system::MakeFolder(folder, 0777);
 }
 
 bool SettingsFileExists(const std::string& settingsFile) {

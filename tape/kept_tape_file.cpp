@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tape/kept_tape_file.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <system_error>
 #include <utility>
 
 #include "settings/file_replace.h"
+#include "tape/kept_tape_system.h"
 
 namespace tarvenock {
 namespace {
 
-// The writer thread's niceness, above the window's.
-constexpr int kWriterNice = 10;
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
-}
+using kept_tape_system::FileText;
 
 // Moves the file aside under the first free name; the empty text when it cannot be moved.
 std::string SetAside(const std::string& path) {
@@ -33,8 +22,8 @@ std::string SetAside(const std::string& path) {
       aside += '.';
       aside += std::to_string(n);
     }
-    if (Exists(aside)) continue;
-    return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    if (kept_tape_system::EntryExists(aside)) continue;
+    return kept_tape_system::Rename(path, aside) ? aside : std::string();
   }
   return std::string();
 }
@@ -50,39 +39,18 @@ KeptTapeStart Refused(const std::string& path, TapeStateProblem problem) {
 }  // namespace
 
 KeptTapeStart ReadKeptTape(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return KeptTapeStart{};  // missing: an empty start
-  // The file is the program's own: a link at its name (whatever it points to) is no tape, nor is
-  // a file of another user's, which a write must not replace either.
-  if (!S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
-    return Refused(path, TapeStateProblem::NotATape);
+  const FileText file = kept_tape_system::ReadFileText(path, kTapeStateMaxBytes);
+  switch (file.kind) {
+    case FileText::Kind::Missing:
+      return KeptTapeStart{};  // an empty start
+    case FileText::Kind::NotATape:
+      return Refused(path, TapeStateProblem::NotATape);
+    case FileText::Kind::TooLarge:
+      return Refused(path, TapeStateProblem::TooLarge);
+    case FileText::Kind::Read:
+      break;
   }
-  if (static_cast<unsigned long long>(st.st_size) > kTapeStateMaxBytes) {
-    return Refused(path, TapeStateProblem::TooLarge);
-  }
-  // Opened without blocking and checked again: the file may change between the two looks.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) return Refused(path, TapeStateProblem::NotATape);
-  std::string text;
-  struct stat opened {};
-  bool read = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-              static_cast<unsigned long long>(opened.st_size) <= kTapeStateMaxBytes;
-  if (read) {
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n == 0) break;
-      if (n < 0) {
-        read = false;
-        break;
-      }
-      text.append(buffer, static_cast<std::size_t>(n));
-      if (text.size() > kTapeStateMaxBytes) break;  // grew meanwhile: ReadTapeState refuses it
-    }
-  }
-  close(fd);
-  if (!read) return Refused(path, TapeStateProblem::NotATape);
-  TapeStateRead parsed = ReadTapeState(text);
+  TapeStateRead parsed = ReadTapeState(file.text);
   if (!parsed.state) return Refused(path, parsed.problem);
   KeptTapeStart start;
   start.state = std::move(parsed.state);
@@ -168,7 +136,7 @@ bool KeptTapeWriter::Failed() const {
 
 void KeptTapeWriter::Run() {
   // The writes give way to the window's own thread: a key is never late for one.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWriterNice);
+  kept_tape_system::LowerThisThreadPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || pending_; });

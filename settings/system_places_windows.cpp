@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include <cwchar>
+#include <vector>
+
+#include "settings/system_places.h"
+#include "settings/wide_path_windows.h"
+
+namespace tarvenock::system {
+
+std::string ExecutablePath() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return std::string();
+    if (n < buffer.size()) return Narrow(std::wstring_view(buffer.data(), n));
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::string AccountHomeFolder() {
+  const wchar_t* profile = _wgetenv(L"USERPROFILE");
+  return profile != nullptr ? Narrow(profile) : std::string();
+}
+
+bool PathExists(const std::string& path) {
+  return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Windows folders have no permission bits: they inherit the parent's access rules.
+void MakeFolder(const std::string& path, unsigned /*mode*/) {
+  CreateDirectoryW(Widen(path).c_str(), nullptr);
+}
+
+}  // namespace tarvenock::system
