@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/console.h"
 #include "cli/run.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");  // the default decimal separator is the user's locale's
-  return tarvenock::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  tarvenock::cli::PrepareStandardStreams();
+  return tarvenock::cli::Run(tarvenock::cli::ProgramArguments(argc, argv), std::cout, std::cerr);
 }

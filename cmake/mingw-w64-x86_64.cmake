@@ -11,7 +11,7 @@ set(CMAKE_RC_COMPILER ${TARVENOCK_MINGW_TRIPLE}-windres)
 
 # Libraries and headers come only from the mingw sysroot and from the prefixes given on the command
 # line (the Windows Qt); programs run during the build (moc, rcc, lrelease) are the host's.
-set(CMAKE_FIND_ROOT_PATH /usr/${TARVENOCK_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH /usr/${TARVENOCK_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

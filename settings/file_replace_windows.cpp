@@ -28,6 +28,8 @@ using system::Widen;
 
 constexpr std::wstring_view kTempMarker = L".tarvenock-";
 constexpr std::size_t kTempUniqueSize = 6;
+// The longest name a folder entry may have; a temporary name keeps within it.
+constexpr std::size_t kNameMax = 255;
 // A virus scanner or an indexer may hold the file for a moment: the replacement is tried again
 // this many times, this far apart, before the sharing violation counts as a failure.
 constexpr int kSharingRetries = 20;
@@ -158,6 +160,15 @@ bool ReadContents(const std::wstring& path, std::string* out, struct stat* statu
     if (n == 0) return true;
     out->append(buffer, n);
   }
+}
+
+// The form of an absolute path that the system takes beyond MAX_PATH (260) characters.
+std::wstring LongPath(const std::wstring& path) {
+  if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\') return L"\\\\?\\" + path;
+  if (path.starts_with(L"\\\\") && !path.starts_with(L"\\\\?\\")) {
+    return L"\\\\?\\UNC\\" + path.substr(2);
+  }
+  return path;
 }
 
 bool IsAsciiAlnum(wchar_t c) {
@@ -331,11 +342,11 @@ bool IsRegularFile(const std::string& path) {
 
 void RewriteFile(const std::string& path, const ContentsChange& change) {
   const std::string absolute = AbsolutePath(path);
-  const fs::path targetPath(Widen(absolute));
+  const fs::path targetPath = fs::path(Widen(absolute)).make_preferred().lexically_normal();
   const std::wstring name = targetPath.filename().native();
   if (name.empty() || name == L"." || name == L"..") Fail(absolute, EISDIR);
-  const std::wstring target = targetPath.native();
-  const std::wstring folder = targetPath.parent_path().native();
+  const std::wstring target = LongPath(targetPath.native());
+  const std::wstring folder = LongPath(targetPath.parent_path().native());
 
   const FolderLock lock(folder);
 
@@ -350,6 +361,11 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
     if (!ReadContents(target, &contents)) Fail(absolute);
   } else {
     const DWORD error = GetLastError();
+    // Windows says only "path not found" where a file stands in place of the folder.
+    const DWORD parent = GetFileAttributesW(folder.c_str());
+    if (parent != INVALID_FILE_ATTRIBUTES && (parent & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      Fail(absolute, ENOTDIR);
+    }
     if (error != ERROR_FILE_NOT_FOUND) FailWith(absolute, error);
   }
 
@@ -359,7 +375,9 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   // A read-only file stays as it is, even where its folder would let it be replaced.
   if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) Fail(absolute, EACCES);
 
-  const std::wstring prefix = L"." + name + std::wstring(kTempMarker);
+  const std::wstring prefix = L"." +
+                              name.substr(0, kNameMax - 1 - kTempMarker.size() - kTempUniqueSize) +
+                              std::wstring(kTempMarker);
   if (lock.locked()) RemoveStaleTempFiles(folder, prefix);
   if (!ReplaceByRename(folder, prefix, target, exists, *updated, absolute)) {
     RewriteInPlace(target, contents, *updated, absolute);

@@ -11,16 +11,15 @@
 // Lines starting with # and blank lines between cases are ignored.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "common/utf8.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 
@@ -130,60 +129,31 @@ std::vector<CliCase> AllCases() {
   return all;
 }
 
-// Everything readable on fd until its end.
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  return text;
-}
-
-// Runs the program with args; returns its exit status and fills out and err with its standard
-// output and error. Standard error goes to a file, so that neither pipe can fill up and block.
-int RunProgram(const std::vector<std::string>& args, std::string* out, std::string* err) {
-  std::array<int, 2> pipeFds{};
-  if (pipe(pipeFds.data()) != 0) return -1;
-  FILE* errFile = std::tmpfile();
-  if (errFile == nullptr) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeFds[1], STDOUT_FILENO);
-    dup2(fileno(errFile), STDERR_FILENO);
-    close(pipeFds[0]);
-    close(pipeFds[1]);
-    std::vector<char*> argv;
-    std::string program = TARVENOCK_CLI_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) {
-      for (auto at = a.find("@DATA@"); at != std::string::npos; at = a.find("@DATA@")) {
-        a.replace(at, 6, TARVENOCK_CLI_DATA);
-      }
-      argv.push_back(a.data());
+// Runs tarvenock-cli with args, @DATA@ standing for the folder of the data files.
+int RunCli(const std::vector<std::string>& args, std::string* out, std::string* err) {
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) {
+    for (auto at = a.find("@DATA@"); at != std::string::npos; at = a.find("@DATA@")) {
+      a.replace(at, 6, TARVENOCK_CLI_DATA);
     }
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
   }
-  close(pipeFds[1]);
-  *out = ReadAll(pipeFds[0]);
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::rewind(errFile);
-  *err = ReadAll(fileno(errFile));
-  std::fclose(errFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return tarvenock::testing::RunProgram(TARVENOCK_CLI_PATH, copy, out, err);
 }
 
 class CliCases : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliCases, PrintsExpectedOutputAndStatus) {
   const CliCase& c = GetParam();
+#ifdef _WIN32
+  for (const std::string& argument : c.args) {
+    if (!tarvenock::utf8::IsValid(argument)) {
+      GTEST_SKIP() << "a Windows command line is UTF-16 and cannot carry bytes that are not UTF-8";
+    }
+  }
+#endif
   std::string out;
   std::string err;
-  const int status = RunProgram(c.args, &out, &err);
+  const int status = RunCli(c.args, &out, &err);
   EXPECT_EQ(out, c.expected) << c.where;
   EXPECT_EQ(status, c.status) << c.where;
   if (c.checksErr) {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/sysmacros.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -37,11 +39,13 @@ std::vector<std::string> Names(const fs::path& folder) {
   return names;
 }
 
+#ifndef _WIN32
 struct stat Lstat(const fs::path& path) {
   struct stat st {};
   lstat(path.c_str(), &st);
   return st;
 }
+#endif
 
 // The reason of the FileWriteError that replacing path raises, or "written".
 std::string ReplaceReason(const fs::path& path) {
@@ -60,14 +64,18 @@ TEST(FileReplace, WritesANewFileAndReplacesAnOldOneKeepingItsMode) {
   EXPECT_EQ(ReadFile(path), "7h30\n");
 
   WriteFile(path, "a much longer old text than the new one\n");
+#ifndef _WIN32  // Windows files have no permission bits
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+#endif
   files::ReplaceFile(path, "9h15\n");
   EXPECT_EQ(ReadFile(path), "9h15\n");
   files::RewriteFile(path, [](const std::string& contents, bool exists) {
     return std::optional<std::string>(contents + (exists ? "+1h45\n" : "missing"));
   });
   EXPECT_EQ(ReadFile(path), "9h15\n+1h45\n");
+#ifndef _WIN32
   EXPECT_EQ(Lstat(path).st_mode & 07777, 0640u);
+#endif
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"week.txt"});  // no temporary file stays
 
   // A change that gives nothing leaves everything untouched, and creates no file.
@@ -82,6 +90,10 @@ TEST(FileReplace, WritesANewFileAndReplacesAnOldOneKeepingItsMode) {
 }
 
 TEST(FileReplace, WritesThroughLinksWhichStayLinks) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "symbolic links need a privilege on Windows and the writer does not follow them there yet";
+#else
   const TempDir dir;
   // A link to a file: the file is replaced, the link stays.
   const fs::path real = dir.path() / "real.txt";
@@ -114,9 +126,13 @@ TEST(FileReplace, WritesThroughLinksWhichStayLinks) {
   fs::create_symlink("loop.txt", dir.path() / "loop2.txt");
   EXPECT_EQ(ReplaceReason(loop), "Too many levels of symbolic links");
   EXPECT_TRUE(fs::is_symlink(loop));
+#endif
 }
 
 TEST(FileReplace, NothingButARegularFileIsOpenedOrReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes or devices in the file system to stand for a file";
+#else
   const TempDir dir;
   // A pipe is never opened (the write would block on it) and stays a pipe, also behind a link.
   const fs::path fifo = dir.path() / "fifo.txt";
@@ -141,6 +157,7 @@ TEST(FileReplace, NothingButARegularFileIsOpenedOrReplaced) {
 
   // None of them left a temporary file.
   for (const std::string& name : Names(dir.path())) EXPECT_FALSE(name.starts_with(".")) << name;
+#endif
 }
 
 TEST(FileReplace, RemovesOnlyTheLeftoversOfItsOwnPattern) {

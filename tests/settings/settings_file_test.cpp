@@ -14,6 +14,7 @@
 #include "settings/ini_file.h"
 #include "settings/layout.h"
 #include "settings/settings.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -40,8 +41,13 @@ TEST(ExeDirectoryOf, CutsAfterTheLastSlashBackslashOrColon) {
 TEST(ExeDirectory, IsTheFolderOfThisTestProgram) {
   const std::string directory = ExeDirectory();
   ASSERT_FALSE(directory.empty());
+#ifdef _WIN32
+  EXPECT_EQ(directory.back(), '\\');
+  EXPECT_TRUE(std::filesystem::is_regular_file(directory + "settings_tests.exe"));
+#else
   EXPECT_EQ(directory.back(), '/');
   EXPECT_TRUE(std::filesystem::is_regular_file(directory + "settings_tests"));
+#endif
   EXPECT_EQ(SettingsFile(), directory + "Quorvane.ini");
 }
 
@@ -78,9 +84,9 @@ class ScopedEnvironment {
  private:
   void Set(const std::optional<std::string>& value) {
     if (value) {
-      setenv(name_, value->c_str(), 1);
+      testing::SetEnvironment(name_, *value);
     } else {
-      unsetenv(name_);
+      testing::UnsetEnvironment(name_);
     }
   }
   const char* name_;
@@ -111,6 +117,10 @@ TEST_F(SettingsLocation, PortableFolderKeepsEverythingBesideTheProgram) {
 }
 
 TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFolder) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "the installed places on Windows are under %APPDATA%, which is still to be written";
+#else
   EXPECT_FALSE(IsPortableFolder(Bin()));
   EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("config") + "/tarvenock/Quorvane.ini");
   EXPECT_EQ(HelpDirectoryFor(Bin()), dir_.File("prefix/share/tarvenock") + "/");
@@ -124,9 +134,14 @@ TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFol
   // Another file of that name, a folder for instance, makes no portable folder.
   std::filesystem::create_directory(Bin() + "Quorvane.hlp");
   EXPECT_FALSE(IsPortableFolder(Bin()));
+#endif
 }
 
 TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConfig) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "the installed places on Windows are under %APPDATA%, which is still to be written";
+#else
   for (const char* xdg : {"", "relative"}) {
     ScopedEnvironment unusable("XDG_CONFIG_HOME", std::string(xdg));
     EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("home") + "/.config/tarvenock/Quorvane.ini") << xdg;
@@ -137,9 +152,14 @@ TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConf
   ScopedEnvironment relative("HOME", std::string("relative"));
   EXPECT_EQ(SettingsFileFor(Bin()).find("relative"), std::string::npos);
   EXPECT_EQ(SettingsFileFor(Bin()).front(), '/');
+#endif
 }
 
 TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "the installed places on Windows are under %APPDATA%, which is still to be written";
+#else
   ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
   const Settings settings = Settings::ForExecutableIn(Bin());
   const std::string& file = settings.path();
@@ -162,6 +182,7 @@ TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
   struct stat st {};
   ASSERT_EQ(stat(dir_.File("home/.config").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+#endif
 }
 
 TEST_F(SettingsLocation, OnlyTheInstalledFolderIsMade) {

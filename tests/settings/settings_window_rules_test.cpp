@@ -14,7 +14,9 @@
 #include "settings/option_boxes.h"
 #include "settings/settings_file.h"
 #include "settings/tape_font.h"
+#ifndef _WIN32
 #include "tests/settings/child_process.h"
+#endif
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -135,6 +137,9 @@ TEST_F(SettingsWindowRulesTest, AFailedWriteIsNotCaughtAndStopsTheReadingOfTheRe
 }
 
 TEST_F(SettingsWindowRulesTest, WithoutAFileInAReadOnlyFolderTheHandlersFailAndTheDefaultsDoNot) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder has no permission bits to make it read-only";
+#else
   ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
   const std::string result = testing::RunInChild([&] {
     if (!testing::DropFilePermissionOverrides()) return std::string("capset failed");
@@ -153,6 +158,7 @@ TEST_F(SettingsWindowRulesTest, WithoutAFileInAReadOnlyFolderTheHandlersFailAndT
     return text;
   });
   EXPECT_EQ(result, "tiers failed;no file");
+#endif
 }
 
 TEST_F(SettingsWindowRulesTest, TheDefaultsWriteOnlyIntoAnExistingFileAndDoNotCatchAFailure) {

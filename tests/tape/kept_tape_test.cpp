@@ -4,10 +4,16 @@
 // writer under kills.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+// After <windows.h>, which it needs.
+#include <tlhelp32.h>
+#else
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <filesystem>
@@ -376,11 +382,13 @@ TEST(KeptTapeTest, ABadFileIsSetAsideNeverRemoved) {
   EXPECT_EQ(start.problem, TapeStateProblem::TooLarge);
   EXPECT_EQ(std::filesystem::file_size(start.setAsidePath), kTapeStateMaxBytes + 1);
 
+#ifndef _WIN32  // no pipes in a Windows folder
   // A pipe is never opened for reading (that could wait for ever).
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   start = ReadKeptTape(path);
   EXPECT_TRUE(start.setAside);
   EXPECT_FALSE(start.state);
+#endif
 }
 
 TEST(KeptTapeTest, TheWriterReportsItsFirstFailureOnce) {
@@ -505,8 +513,21 @@ TEST(KeptTapeTest, ALinkAtTheTapesNameIsNeverFollowed) {
 
 // The threads of this process, as the kernel lists them.
 std::size_t ThreadCount() {
+#ifdef _WIN32
+  std::size_t count = 0;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more != 0;
+       more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
+#else
   const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
   return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+#endif
 }
 
 TEST(KeptTapeTest, TheWriterStartsItsThreadAtTheFirstWrite) {
@@ -541,6 +562,9 @@ TEST(KeptTapePlaceTest, BesideTheSettingsFileOrInTheStateFolder) {
 }
 
 TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the installed state folder on Windows is %LOCALAPPDATA%, not HOME's";
+#else
   TempDir dir;
   const std::string home = dir.path().string();
   const std::string oldHome = getenv("HOME") != nullptr ? getenv("HOME") : "";
@@ -554,6 +578,7 @@ TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
   ASSERT_EQ(stat((home + "/.local/state").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   setenv("HOME", oldHome.c_str(), 1);
+#endif
 }
 
 // ---- Kills while typing -------------------------------------------------------------------------
@@ -561,6 +586,10 @@ TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
 // A child types the keys and keeps the tape after each one, as the window does, and is killed at a
 // random moment; the file it leaves must be a state it reached after some key (or none at all).
 TEST(KeptTapeTest, AKillAlwaysLeavesATapeThatWasShown) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the child is made with fork, which Windows lacks (a TerminateProcess form "
+                  "is to come)";
+#else
   const ScopedDecimalSeparator comma(U',');
   TempDir dir;
   const std::string settings = dir.File("Quorvane.ini");
@@ -614,6 +643,7 @@ TEST(KeptTapeTest, AKillAlwaysLeavesATapeThatWasShown) {
     ASSERT_TRUE(ReadTapeState(left).state) << "kill " << round;
     ASSERT_TRUE(shown.count(left) != 0) << "kill " << round << ":\n" << left;
   }
+#endif
 }
 
 }  // namespace

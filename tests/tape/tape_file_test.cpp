@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
 #include "tests/settings/child_process.h"
+#endif
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -33,9 +37,11 @@ TEST(SaveTapeFile, GivesTheSystemsReasonForEachRefusal) {
   WriteFile(dir.File("plain"), "x");
   WriteFile(dir.File("locked.txt"), "old\n");
   ASSERT_EQ(chmod(dir.File("locked.txt").c_str(), 0444), 0);  // refused even for root
+#ifndef _WIN32  // no pipes in a Windows folder, and links need a privilege there
   ASSERT_EQ(mkfifo(dir.File("fifo.txt").c_str(), 0644), 0);
   fs::create_symlink("loop2.txt", dir.path() / "loop.txt");
   fs::create_symlink("loop.txt", dir.path() / "loop2.txt");
+#endif
   const struct {
     std::string path;
     std::string reason;
@@ -44,8 +50,10 @@ TEST(SaveTapeFile, GivesTheSystemsReasonForEachRefusal) {
       {dir.File("plain") + "/week.txt", "Not a directory"},
       {dir.path().string(), "Is a directory"},
       {dir.File("locked.txt"), "Permission denied"},
+#ifndef _WIN32
       {dir.File("fifo.txt"), "Not a regular file"},
       {dir.File("loop.txt"), "Too many levels of symbolic links"},
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(SaveTapeFile(c.path, "7h30\n"), c.reason) << c.path;
   EXPECT_EQ(ReadFile(dir.File("week.txt")), "7h30\n");
@@ -53,6 +61,9 @@ TEST(SaveTapeFile, GivesTheSystemsReasonForEachRefusal) {
 }
 
 TEST(SaveTapeFile, AReadOnlyFolderRefusesANewFileAndWritesAWritableOneInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder has no permission bits to make it read-only";
+#else
   // Without the right to ignore permissions (tests may run as root): a new file cannot be made
   // there, and a writable one is written in place, as a shell's ">" does.
   const testing::TempDir dir;
@@ -68,14 +79,22 @@ TEST(SaveTapeFile, AReadOnlyFolderRefusesANewFileAndWritesAWritableOneInPlace) {
   EXPECT_EQ(reasons, "Permission denied|");
   EXPECT_EQ(ReadFile((folder / "week.txt").string()), "9h15\n");
   EXPECT_EQ(EntriesIn(folder), 1u);
+#endif
 }
 
 TEST(TapeSaveFailedMessage, NamesTheAbsolutePathAndTheReason) {
-  EXPECT_EQ(TapeSaveFailedMessage("/tmp/x/week.csv", "Permission denied"),
-            "Can't save the tape in /tmp/x/week.csv :\r\nPermission denied.");
+#ifdef _WIN32
+  const std::string absolute = "C:\\x\\week.csv";
+  const std::string separator = "\\";
+#else
+  const std::string absolute = "/tmp/x/week.csv";
+  const std::string separator = "/";
+#endif
+  EXPECT_EQ(TapeSaveFailedMessage(absolute, "Permission denied"),
+            "Can't save the tape in " + absolute + " :\r\nPermission denied.");
   const std::string relative = TapeSaveFailedMessage("week.csv", "No space left on device");
   EXPECT_TRUE(relative.starts_with("Can't save the tape in " + fs::current_path().string() +
-                                   "/week.csv :\r\n"))
+                                   separator + "week.csv :\r\n"))
       << relative;
 }
 

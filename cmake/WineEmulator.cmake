@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Windows build made on Linux runs its programs (the tests, the test discovery) under Wine,
+# through <build>/wine-run, which CMake puts in front of every command of a Windows executable.
+if(WIN32 AND CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(TARVENOCK_WINEPREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+endif()
+
+# Writes the wrapper once the Windows Qt is known: its DLLs, and the mingw runtime's, must be on
+# the program's PATH.
+function(tarvenock_write_wine_run)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR STREQUAL "${PROJECT_BINARY_DIR}/wine-run")
+    return()
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                  OUTPUT_VARIABLE runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(runtime_dir ${runtime_dll} DIRECTORY)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                  OUTPUT_VARIABLE pthread_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(pthread_dir ${pthread_dll} DIRECTORY)
+  set(path ${runtime_dir} ${pthread_dir})
+  if(TARGET Qt6::Core)
+    get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
+    get_filename_component(qt_bin ${qt_core} DIRECTORY)
+    list(APPEND path ${qt_bin})
+  endif()
+  list(JOIN path ";" TARVENOCK_WINEPATH)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endfunction()

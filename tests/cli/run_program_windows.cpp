@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include "settings/wide_path_windows.h"
+#include "tests/cli/run_program.h"
+
+namespace tarvenock::testing {
+namespace {
+
+using system::Widen;
+
+// One argument quoted as the C runtime's command-line parser reads it back: backslashes are
+// literal except before a quote, where they are doubled, and the quote is escaped.
+std::wstring Quoted(const std::wstring& argument) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, L'\\');
+  return quoted + L"\"";
+}
+
+std::string ReadAll(HANDLE handle) {
+  std::string text;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(handle, buffer, sizeof buffer, &n, nullptr) != 0 && n > 0) text.append(buffer, n);
+  return text;
+}
+
+}  // namespace
+
+// Standard error goes to a file, so that neither pipe can fill up and block.
+int RunProgram(const std::string& program, const std::vector<std::string>& args, std::string* out,
+               std::string* err) {
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readOut = nullptr;
+  HANDLE writeOut = nullptr;
+  if (CreatePipe(&readOut, &writeOut, &inherit, 0) == 0) return -1;
+  SetHandleInformation(readOut, HANDLE_FLAG_INHERIT, 0);
+  wchar_t folder[MAX_PATH + 1] = {};
+  wchar_t errName[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"err", 0, errName);
+  HANDLE errFile =
+      CreateFileW(errName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  std::wstring commandLine = Quoted(Widen(program));
+  for (const std::string& argument : args) commandLine += L" " + Quoted(Widen(argument));
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = writeOut;
+  startup.hStdError = errFile;
+  PROCESS_INFORMATION child{};
+  const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &startup, &child) != 0;
+  CloseHandle(writeOut);
+  DWORD status = static_cast<DWORD>(-1);
+  if (started) {
+    *out = ReadAll(readOut);
+    WaitForSingleObject(child.hProcess, INFINITE);
+    GetExitCodeProcess(child.hProcess, &status);
+    CloseHandle(child.hProcess);
+    CloseHandle(child.hThread);
+    SetFilePointer(errFile, 0, nullptr, FILE_BEGIN);
+    *err = ReadAll(errFile);
+  }
+  CloseHandle(readOut);
+  CloseHandle(errFile);
+  return started ? static_cast<int>(status) : -1;
+}
+
+}  // namespace tarvenock::testing
