@@ -19,10 +19,4 @@ bool ShouldUseXcbOnWayland(const EnvironmentReader& environment) {
   return wayland && IsSet(environment("DISPLAY"));
 }
 
-void ChooseQtPlatform() {
-  if (ShouldUseXcbOnWayland([](const char* name) { return std::getenv(name); })) {
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-  }
-}
-
 }  // namespace tarvenock

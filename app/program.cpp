@@ -16,7 +16,6 @@
 #include "hours/decimal_separator.h"
 #include "settings/kept_tape_lock.h"
 #include "settings/kept_tape_place.h"
-#include "settings/keyboard_layout.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "windows/adapters/message_boxes.h"
@@ -26,9 +25,8 @@
 #include "windows/platform/fonts.h"
 #include "windows/platform/program_icon.h"
 #include "windows/platform/qt_settings_place.h"
+#include "windows/platform/start_keyboard.h"
 #include "windows/platform/translations.h"
-#include "windows/platform/wayland_keyboard_layout.h"
-#include "windows/platform/x11_keyboard_layout.h"
 #include "windows/platform/x11_window_images.h"
 
 namespace tarvenock {
@@ -68,8 +66,7 @@ int RunTarvenock(int argc, char** argv) {
   PutWindowImagesWithoutSharedMemory();
   QApplication application(argc, argv);
   // Asked now, answered while the rest starts up.
-  X11KeyboardNamesRead keyboard;
-  WaylandKeyboardRead waylandKeyboard;  // on Wayland only: the compositor's keymap
+  StartKeyboard keyboard;
   NameProgram();
   UseDeferredIconStyle();
   InstallTranslations();
@@ -88,9 +85,7 @@ int RunTarvenock(int argc, char** argv) {
   // The virtual numpad is on by default only on a French or Belgian AZERTY keyboard, looked up
   // once: off where the keyboard is unknown (offscreen, or nothing names it).
   Settings settings = Settings::ForThisProgram();
-  std::optional<XkbRulesNames> names = keyboard.Names();
-  if (!names) names = waylandKeyboard.Names();
-  settings.SetVirtualPadDefault(VirtualPadDefaultFor(names));
+  settings.SetVirtualPadDefault(keyboard.VirtualPadDefault());
 
   QtMessageDialogs dialogs;
   TCalculette calculette(dialogs, std::move(settings), HelpDirectory());

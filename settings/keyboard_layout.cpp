@@ -182,4 +182,18 @@ bool VirtualPadDefaultFor(const std::optional<XkbRulesNames>& keyboard) {
   return keyboard.has_value() && IsAzertyKeyboard(keyboard->layout, keyboard->variant);
 }
 
+bool IsAzertyWindowsLayout(std::string_view klid) {
+  static constexpr std::string_view kAzerty[] = {"0000040c", "0001040c", "0000080c", "00000813",
+                                                 "0001080c"};
+  if (klid.size() != 8) return false;
+  std::string lower(klid);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  for (const std::string_view azerty : kAzerty) {
+    if (lower == azerty) return true;
+  }
+  return false;
+}
+
 }  // namespace tarvenock

@@ -54,4 +54,10 @@ std::optional<XkbRulesNames> ParseKeyboardDefaults(std::string_view text);
 // keyboard is unknown (no X server, or one without the property, and nothing else names it).
 bool VirtualPadDefaultFor(const std::optional<XkbRulesNames>& keyboard);
 
+// Whether a Windows keyboard layout, named by its identifier (KLID, eight hexadecimal digits as
+// GetKeyboardLayoutName gives it, in either case), is a French or Belgian AZERTY one: French,
+// French (Standard, AZERTY), Belgian French, Belgian (Period) and Belgian (Comma). Swiss French
+// (QWERTZ), the Canadian French layouts (QWERTY) and French BEPO are not.
+bool IsAzertyWindowsLayout(std::string_view klid);
+
 }  // namespace tarvenock

@@ -65,6 +65,25 @@ TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyKeyboardsAreAzerty) {
   }
 }
 
+TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyWindowsLayoutsAreAzerty) {
+  const struct {
+    const char* klid;
+    bool azerty;
+  } cases[] = {
+      {"0000040C", true},   // French
+      {"0001040c", true},   // French (Standard, AZERTY)
+      {"0000080C", true},   // Belgian French
+      {"00000813", true},   // Belgian (Period)
+      {"0001080C", true},   // Belgian (Comma)
+      {"0002040C", false},  // French (Standard, BEPO)
+      {"0000100C", false},  // Swiss French
+      {"00001009", false},  // Canadian French
+      {"00000409", false},  // US
+      {"0000040", false},  {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsAzertyWindowsLayout(c.klid), c.azerty) << c.klid;
+}
+
 TEST(KeyboardLayoutTest, ParsesTheRulesNamesProperty) {
   using namespace std::string_literals;
   const XkbRulesNames all =

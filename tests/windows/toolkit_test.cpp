@@ -374,10 +374,15 @@ class ToolkitTest : public QObject {
     // The file this program runs from, not the name of another system's executable; shortened
     // in its middle when the panel is too narrow for it, and said whole.
     const auto* executable = about->findChild<QLabel*>("Label2");
+#ifdef Q_OS_WIN
+    const QString name("Executable : toolkit_test.exe");
+#else
     const QString name("Executable : toolkit_test");
+#endif
     QCOMPARE(executable->accessibleName(), name);
     if (executable->text() != name) {
-      QVERIFY2(executable->text().startsWith("Execut") && executable->text().endsWith("_test") &&
+      QVERIFY2(executable->text().startsWith("Execut") &&
+                   executable->text().endsWith(name.right(5)) &&
                    executable->text().contains(QChar(0x2026)),
                qPrintable(executable->text()));
       QCOMPARE(executable->toolTip(), name);

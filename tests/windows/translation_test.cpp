@@ -223,14 +223,20 @@ class TranslationTest : public QObject {
     QCOMPARE(ShownText(RefusedCharacterMessage(U'\u00E9')),
              QString::fromUtf8("Le caractère «\u00A0é\u00A0» ne peut pas servir\r\n"
                                "à saisir des heures ou des nombres valides."));
+    // An absolute path of the system's, which the message keeps as it is.
+#ifdef Q_OS_WIN
+    const std::string path = "C:\\tmp\\a";
+#else
+    const std::string path = "/tmp/a";
+#endif
     QCOMPARE(
-        ShownText(TapeSaveFailedMessage("/tmp/a :\r\nb", std::string(files::kNotRegularReason))),
-        QString::fromUtf8("Impossible d’enregistrer la bande dans /tmp/a :\r\nb\u00A0:\r\n"
-                          "Ce n’est pas un fichier ordinaire."));
+        ShownText(TapeSaveFailedMessage(path + " :\r\nb", std::string(files::kNotRegularReason))),
+        QString::fromUtf8("Impossible d’enregistrer la bande dans ") + ToQString(path) +
+            QString::fromUtf8(" :\r\nb\u00A0:\r\nCe n’est pas un fichier ordinaire."));
     // A reason the system gave stays as it gave it.
-    QCOMPARE(ShownText(TapeSaveFailedMessage("/tmp/a", "Permission denied")),
-             QString::fromUtf8("Impossible d’enregistrer la bande dans /tmp/a\u00A0:\r\n"
-                               "Permission denied."));
+    QCOMPARE(ShownText(TapeSaveFailedMessage(path, "Permission denied")),
+             QString::fromUtf8("Impossible d’enregistrer la bande dans ") + ToQString(path) +
+                 QString::fromUtf8("\u00A0:\r\nPermission denied."));
 
     const std::string errors[] = {
         InvalidNumberError("x").what(), InvalidIntegerError("x").what(),

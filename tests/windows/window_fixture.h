@@ -19,6 +19,7 @@
 #include "settings/ini_file.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/windows/test_fonts.h"
 #include "windows/main/main_window.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/base_time_combo.h"

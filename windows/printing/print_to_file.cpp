@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/printing/print_to_file.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <QPaintEngine>
 #include <QPrinter>
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "settings/file_replace.h"
 #include "windows/platform/qt_text.h"
+#include "windows/printing/scratch_printout.h"
 
 namespace tarvenock {
 namespace {
@@ -27,14 +23,6 @@ bool IsWholePdf(std::string_view pdf) {
   return pdf.starts_with("%PDF-") && pdf.ends_with("%%EOF");
 }
 
-// Closes a descriptor when it goes out of scope.
-struct FdCloser {
-  int fd;
-  ~FdCloser() {
-    if (fd >= 0) close(fd);
-  }
-};
-
 }  // namespace
 
 bool PrintsToFile(QPrinter& printer) {
@@ -45,19 +33,14 @@ bool PrintsToFile(QPrinter& printer) {
 
 std::string PrintToFile(QPrinter& printer, const std::function<bool(QPrinter&)>& paint) {
   const QString target = printer.outputFileName();
-  // The printout goes to a file in memory, which a full disk cannot cut short; the printer opens
-  // it by its name under /proc.
-  const FdCloser memory{memfd_create("tarvenock-printout", MFD_CLOEXEC)};
-  if (memory.fd < 0) return std::strerror(errno);
-  printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory.fd));
-  const bool painted = paint(printer);
-  const QPrinter::PrinterState state = printer.printerState();
-  printer.setOutputFileName(target);
-  if (!painted || state == QPrinter::Error || state == QPrinter::Aborted) return kPrinterFailed;
-
-  std::string pdf;
-  // Qt wrote through a path of its own to the file, so this descriptor still stands at its start.
-  if (!files::ReadAll(memory.fd, &pdf)) return std::strerror(errno);
+  const ScratchPrintout printout = PaintIntoScratch(printer, paint);
+  if (!printout.made) return printout.failure;
+  if (!printout.painted || printout.state == QPrinter::Error ||
+      printout.state == QPrinter::Aborted) {
+    return kPrinterFailed;
+  }
+  if (!printout.pdf) return printout.failure;
+  const std::string& pdf = *printout.pdf;
   if (!IsWholePdf(pdf)) return kPrintoutIncomplete;
   try {
     files::ReplaceFile(ToStdString(target), pdf);
