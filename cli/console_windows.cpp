@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 // After <windows.h>, which it needs.
 #include <shellapi.h>
 
-#include <cstdio>
-
 #include "cli/console.h"
+#include "common/binary_streams.h"
 #include "settings/wide_path_windows.h"
 
 namespace tarvenock::cli {
@@ -24,11 +21,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return arguments;
 }
 
-// Binary streams, so that a line ends in "\n" as on every other system, and a console that shows
-// UTF-8.
+// Binary streams, and a console that shows UTF-8.
 void PrepareStandardStreams() {
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
+  UseBinaryStandardStreams();
   SetConsoleOutputCP(CP_UTF8);
 }
 
