@@ -45,7 +45,6 @@ struct stat Lstat(const fs::path& path) {
   lstat(path.c_str(), &st);
   return st;
 }
-#endif
 
 // The reason of the FileWriteError that replacing path raises, or "written".
 std::string ReplaceReason(const fs::path& path) {
@@ -56,6 +55,7 @@ std::string ReplaceReason(const fs::path& path) {
   }
   return "written";
 }
+#endif
 
 TEST(FileReplace, WritesANewFileAndReplacesAnOldOneKeepingItsMode) {
   const TempDir dir;
@@ -158,6 +158,26 @@ TEST(FileReplace, NothingButARegularFileIsOpenedOrReplaced) {
   // None of them left a temporary file.
   for (const std::string& name : Names(dir.path())) EXPECT_FALSE(name.starts_with(".")) << name;
 #endif
+}
+
+// Paths are UTF-8 throughout: a folder or a file whose name is not ASCII is written, rewritten and
+// read back (on Windows the names reach the system in UTF-16, whatever the ANSI code page).
+TEST(FileReplace, NamesBeyondAsciiAreWrittenAndReadBack) {
+  const TempDir dir;
+  for (const std::u8string name :
+       {u8"Zo\u00EB", u8"\u0416", u8"\u65E5\u672C", u8"caf\u00E9 \U0001F600"}) {
+    const fs::path folder = dir.path() / fs::path(name);
+    ASSERT_TRUE(fs::create_directory(folder));
+    const std::u8string file = (folder / fs::path(name + u8".ini")).u8string();
+    const std::string path(file.begin(), file.end());
+    files::ReplaceFile(path, "7h30\n");
+    files::RewriteFile(path, [](const std::string& contents, bool exists) {
+      return std::optional<std::string>(exists ? contents + "+1h45\n" : "missing");
+    });
+    EXPECT_EQ(files::ReadRegularFile(path), std::optional<std::string>("7h30\n+1h45\n"));
+    EXPECT_TRUE(files::IsRegularFile(path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  }
 }
 
 TEST(FileReplace, RemovesOnlyTheLeftoversOfItsOwnPattern) {

@@ -26,11 +26,13 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
 
+#ifndef _WIN32  // used where a folder can be made read-only
 std::size_t EntriesIn(const fs::path& folder) {
   std::size_t count = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
   return count;
 }
+#endif
 
 TEST(SaveTapeFile, GivesTheSystemsReasonForEachRefusal) {
   const testing::TempDir dir;
