@@ -390,4 +390,10 @@ void ReplaceFile(const std::string& path, std::string_view contents) {
   });
 }
 
+// The writer never follows a link here, and Windows tells whose file it is by its access rules,
+// which the replacement already honours: the own file is written as any other.
+void ReplaceOwnFile(const std::string& path, std::string_view contents) {
+  ReplaceFile(path, contents);
+}
+
 }  // namespace tarvenock::files

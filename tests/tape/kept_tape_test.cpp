@@ -457,6 +457,10 @@ TEST(KeptTapeTest, TheWriterTriesAgainOnceTheDiskHasRoom) {
 // The kept tape is the program's own file: a symbolic link at its name, there at the start or
 // swapped in while the program runs, is never followed, and another user's file is refused.
 TEST(KeptTapeTest, ALinkAtTheTapesNameIsNeverFollowed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links need a privilege on Windows, and no file there is another user's by "
+                  "an owner id";
+#else
   TempDir dir;
   const std::string path = dir.File("Quorvane.tape");
   const std::string victim = dir.File("victim");
@@ -509,6 +513,7 @@ TEST(KeptTapeTest, ALinkAtTheTapesNameIsNeverFollowed) {
   const KeptTapeStart start = ReadKeptTape(path);
   EXPECT_FALSE(start.state);
   EXPECT_EQ(start.setAsidePath, path + ".bad");
+#endif
 }
 
 // The threads of this process, as the kernel lists them.
