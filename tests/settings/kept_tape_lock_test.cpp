@@ -5,10 +5,12 @@
 #include "settings/kept_tape_lock.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 
 using State = KeptTapeLock::State;
 
+#ifndef _WIN32
 // A child process that takes the lock, says so through a pipe and then waits to be killed.
 class LockingChild {
  public:
@@ -55,6 +58,7 @@ class LockingChild {
   pid_t pid_ = -1;
   bool held_ = false;
 };
+#endif
 
 TEST(KeptTapeLockTest, SecondLockOnTheSameTapeIsRefusedWhileTheFirstIsHeld) {
   const testing::TempDir dir;
@@ -81,6 +85,9 @@ TEST(KeptTapeLockTest, ThePathsThatNameOneTapeShareOneLock) {
 }
 
 TEST(KeptTapeLockTest, ReleasedWhenTheHoldersProcessIsKilled) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the holder is a child made with fork (a TerminateProcess form is to come)";
+#else
   const testing::TempDir dir;
   const std::string tape = dir.File("Quorvane.tape");
   LockingChild child(tape);
@@ -89,6 +96,7 @@ TEST(KeptTapeLockTest, ReleasedWhenTheHoldersProcessIsKilled) {
   EXPECT_EQ(lock.state(), State::kHeldElsewhere);
   child.Kill();
   EXPECT_EQ(lock.TryAgain(), State::kHeld);
+#endif
 }
 
 TEST(KeptTapeLockTest, ReleasedWhenTheHolderEnds) {
