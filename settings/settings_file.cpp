@@ -72,7 +72,7 @@ std::string HelpDirectoryFor(const std::string& exeDirectory) {
 
 std::string TranslationsDirectoryFor(const std::string& exeDirectory) {
   // An executable of unknown place has no translations rather than the working folder's.
-  if (exeDirectory.empty() || exeDirectory.front() != '/') return {};
+  if (!system::IsAbsolutePath(exeDirectory)) return {};
   if (IsPortableFolder(exeDirectory)) return exeDirectory;
   return HelpDirectoryFor(exeDirectory) + "translations/";
 }

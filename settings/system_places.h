@@ -14,6 +14,9 @@ std::string ExecutablePath();
 // The home folder that the user's account names (not the environment's); empty when unknown.
 std::string AccountHomeFolder();
 
+// True when path is absolute on this system: it names the same place whatever the working folder.
+bool IsAbsolutePath(const std::string& path);
+
 // True when something is at path (links followed).
 bool PathExists(const std::string& path);
 

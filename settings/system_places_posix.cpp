@@ -33,6 +33,8 @@ std::string AccountHomeFolder() {
   return found->pw_dir;
 }
 
+bool IsAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
 bool PathExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0;

@@ -24,6 +24,18 @@ std::string AccountHomeFolder() {
   return profile != nullptr ? Narrow(profile) : std::string();
 }
 
+bool IsAbsolutePath(const std::string& path) {
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  // A drive and its root (C:\), or a share (\\server\share); "C:x" is relative to that drive's
+  // working folder and "\x" to the current drive.
+  if (path.size() >= 3 &&
+      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+      path[1] == ':' && separator(path[2])) {
+    return true;
+  }
+  return path.size() >= 3 && separator(path[0]) && separator(path[1]) && !separator(path[2]);
+}
+
 bool PathExists(const std::string& path) {
   return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }

@@ -116,6 +116,14 @@ TEST_F(SettingsLocation, PortableFolderKeepsEverythingBesideTheProgram) {
   EXPECT_EQ(TranslationsDirectoryFor(Bin()), Bin());
 }
 
+// An executable of unknown place never reads the working folder's translations, on any system:
+// each of these names a folder relative to a working folder or a current drive.
+TEST(TranslationsDirectoryFor, IsEmptyForARelativeFolder) {
+  for (const char* folder : {"", "bin/", "bin\\", "C:bin\\", "\\bin\\"}) {
+    EXPECT_EQ(TranslationsDirectoryFor(folder), "") << folder;
+  }
+}
+
 TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFolder) {
 #ifdef _WIN32
   GTEST_SKIP()
