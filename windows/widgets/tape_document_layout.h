@@ -47,6 +47,10 @@ class TapeDocumentLayout : public QPlainTextDocumentLayout {
   void NoteEnd();
   void ForgetEnd() { endBefore_.reset(); }
 
+  // Tells the views the document's size as it stands, for their scroll range: after a change
+  // Qt's layout keeps to itself (rows laid out in a new font, a line folded anew).
+  void AnnounceSize() { emit documentSizeChanged(documentSize()); }
+
  private:
   // Where the document ends in the view's coordinates, or nothing when it lies below the view.
   std::optional<qreal> EndIn(const Shown& shown) const;

@@ -657,7 +657,7 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
   }
   folding_ = wasFolding;
   // The view takes its scroll range from the rows the pieces now have.
-  AnnounceSize();
+  if (TapeDocumentLayout* tapeLayout = LayoutOf(doc)) tapeLayout->AnnounceSize();
   if (!folds_.Empty()) TellTapeChangesAsRead();
 }
 
@@ -811,13 +811,8 @@ void TapeEdit::changeEvent(QEvent* event) {
   RefoldAll();
   // Qt's layout gives the rows their new height without a word to the view, which would keep the
   // old font's scroll range; a view that showed the tape's end goes on showing it.
-  AnnounceSize();
+  if (TapeDocumentLayout* layout = LayoutOf(document())) layout->AnnounceSize();
   if (atEnd) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-}
-
-void TapeEdit::AnnounceSize() {
-  QAbstractTextDocumentLayout* layout = document()->documentLayout();
-  emit layout->documentSizeChanged(layout->documentSize());
 }
 
 QMimeData* TapeEdit::createMimeDataFromSelection() const {

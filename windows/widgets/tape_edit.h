@@ -159,8 +159,6 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   QRectF LineBlockGeometry(const QTextBlock& block) const;
   // Folds every long line again, as the rows have a new width or font.
   void RefoldAll();
-  // Tells the view the document's size as it stands, for its scroll range.
-  void AnnounceSize();
   // The same place in the text, after the fold when the cursor stands at the end of a folded block.
   QTextCursor OffFold(QTextCursor cursor) const;
   // Moves the caret off the end of a folded block (the same place as the next block's start).
