@@ -270,6 +270,28 @@ class KeptTapeWindowTest : public QObject {
     QCOMPARE(ShownBy(f), shown);
   }
 
+  // A tape that fits again while no write succeeds is still not kept: the sign stays.
+  void aTapeThatFitsAgainIsNotKeptWhileWritesFail() {
+    WindowFixture f;
+    f.virtualPadDefault = false;
+    f.Open();
+    const std::string folder = f.dir.File("state");
+    WriteFile(folder, "");  // a file where the folder should be: no write succeeds
+    f.window->KeepTapeIn(folder + "/Quorvane.tape");
+    auto* notKept = f.Control<QLabel>("KeptTapeState");
+    Type(f.Tape(), "7h30");
+    QTRY_VERIFY_WITH_TIMEOUT(!notKept->isHidden(), 30000);
+    const std::string line = "\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\n";
+    std::string big;
+    while (big.size() <= kTapeStateMaxBytes) big += line;
+    f.Tape()->SetText(big);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Status(), QString::fromLatin1(kKeptTapeTooLargeStatus.data()),
+                              60000);
+    f.Tape()->SetText("7h30");
+    QTest::qWait(200);  // the write that fails again, a few milliseconds after the change
+    QVERIFY(!notKept->isHidden());
+  }
+
   // A bad kept tape that cannot be set aside (every name aside taken) stays as it is: the keys
   // work, nothing is kept over it, and the window says so and shows it.
   void aBadTapeThatCannotBeSetAsideIsLeftAsItWas() {

@@ -59,7 +59,9 @@ void TapeKeeping::KeepIn(const std::string& path) {
   noted_.reset();
   unwritten_ = false;
   writer_.reset();
-  SetKept(!leftAsItWas);
+  SetFlag(tooLarge_, false);
+  SetFlag(writeFailed_, false);
+  SetFlag(leftAsItWas_, leftAsItWas);
   if (leftAsItWas) return;
   QPointer<TapeKeeping> self(this);
   // On the writer's thread: the status is the window's, shown from its own thread.
@@ -167,12 +169,11 @@ void TapeKeeping::WriteNow() {
   if (text.size() > kTapeStateMaxBytes) {
     // The next start would set it aside: the file keeps the last tape that fits, and the tape
     // is kept again once it fits.
-    if (!tooLargeShown_) status_(kKeptTapeTooLargeStatus);
-    tooLargeShown_ = true;
-    SetKept(false);
+    if (!tooLarge_) status_(kKeptTapeTooLargeStatus);
+    SetFlag(tooLarge_, true);
     return;
   }
-  if (std::exchange(tooLargeShown_, false)) SetKept(true);  // a failed write says so again
+  SetFlag(tooLarge_, false);
   writer_->Write(std::move(text));
 }
 
@@ -186,15 +187,15 @@ void TapeKeeping::Flush() {
 // The writer reports a failure once, until a write succeeds again.
 void TapeKeeping::WriteFailed() {
   status_(kKeptTapeNotKeptStatus);
-  SetKept(false);
+  SetFlag(writeFailed_, true);
 }
 
-void TapeKeeping::WriteRecovered() { SetKept(true); }
+void TapeKeeping::WriteRecovered() { SetFlag(writeFailed_, false); }
 
-void TapeKeeping::SetKept(bool kept) {
-  if (kept == kept_) return;
-  kept_ = kept;
-  emit keptChanged(kept);
+void TapeKeeping::SetFlag(bool& flag, bool value) {
+  const bool was = kept();
+  flag = value;
+  if (kept() != was) emit keptChanged(kept());
 }
 
 }  // namespace tarvenock

@@ -45,7 +45,7 @@ class TapeKeeping : public QObject {
   const std::string& keptIn() const { return path_; }
   // Whether the tape is being kept: false from a failed write until a write succeeds again, and
   // for the whole run when a bad kept tape could not be set aside.
-  bool kept() const { return kept_; }
+  bool kept() const { return !leftAsItWas_ && !tooLarge_ && !writeFailed_; }
 
   // After anything that may have changed the tape, the displays or the engine's markers. A change
   // of the tape's text that no call follows (a tool window's text sent to the tape) is noted once
@@ -106,7 +106,8 @@ class TapeKeeping : public QObject {
   void WriteNow();
   void WriteFailed();
   void WriteRecovered();
-  void SetKept(bool kept);
+  // Sets one of the reasons the tape is not kept, and tells when kept() changes.
+  void SetFlag(bool& flag, bool value);
 
   TapeEdit& tape_;
   TapeEngine& engine_;
@@ -121,8 +122,11 @@ class TapeKeeping : public QObject {
   QTimer noteTimer_;
   int holds_ = 0;
   int keys_ = 0;
-  bool kept_ = true;
-  bool tooLargeShown_ = false;  // since the tape last fitted in a kept tape
+  // Why the tape is not kept; each ends on its own (the writer's failure when a write succeeds
+  // again), so none may end another's.
+  bool leftAsItWas_ = false;  // a bad kept tape that could not be set aside, for the whole run
+  bool tooLarge_ = false;     // since the tape last fitted in a kept tape
+  bool writeFailed_ = false;  // as the writer last reported
 };
 
 }  // namespace tarvenock
