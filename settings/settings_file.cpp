@@ -15,6 +15,14 @@ namespace fs = std::filesystem;
 
 using system::IsFolder;
 
+// share/tarvenock/ beside an installation's bin/: bin/../share/tarvenock/, written without the
+// "..", as a missing help file's message shows it.
+std::string InstalledShareFolderOf(const std::string& exeDirectory) {
+  const fs::path bin = fs::path(exeDirectory).lexically_normal();
+  const fs::path prefix = bin.has_filename() ? bin.parent_path() : bin.parent_path().parent_path();
+  return (prefix / "share" / "tarvenock").string() + "/";
+}
+
 }  // namespace
 
 std::string ExeDirectoryOf(std::string_view executablePath) {
@@ -63,18 +71,14 @@ std::string SettingsFileFor(const std::string& exeDirectory) {
 }
 
 std::string HelpDirectoryFor(const std::string& exeDirectory) {
-  if (IsPortableFolder(exeDirectory)) return exeDirectory;
-  // bin/../share/tarvenock/, written without the "..", as a missing help file's message shows it.
-  const fs::path bin = fs::path(exeDirectory).lexically_normal();
-  const fs::path prefix = bin.has_filename() ? bin.parent_path() : bin.parent_path().parent_path();
-  return (prefix / "share" / "tarvenock").string() + "/";
+  return IsPortableFolder(exeDirectory) ? exeDirectory : InstalledShareFolderOf(exeDirectory);
 }
 
 std::string TranslationsDirectoryFor(const std::string& exeDirectory) {
   // An executable of unknown place has no translations rather than the working folder's.
   if (!system::IsAbsolutePath(exeDirectory)) return {};
   if (IsPortableFolder(exeDirectory)) return exeDirectory;
-  return HelpDirectoryFor(exeDirectory) + "translations/";
+  return InstalledShareFolderOf(exeDirectory) + "translations/";
 }
 
 std::string SettingsFile() { return SettingsFileFor(ExeDirectory()); }
