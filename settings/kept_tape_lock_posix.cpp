@@ -11,18 +11,8 @@
 
 namespace tarvenock {
 
-KeptTapeLock::KeptTapeLock(const std::string& keptTapeFile)
-    : path_(keptTapeFile + std::string(kKeptTapeLockSuffix)) {
-  Take();
-}
-
 KeptTapeLock::~KeptTapeLock() {
   if (fd_ >= 0) close(fd_);
-}
-
-KeptTapeLock::State KeptTapeLock::TryAgain() {
-  if (state_ == State::kHeldElsewhere) Take();
-  return state_;
 }
 
 void KeptTapeLock::Take() {

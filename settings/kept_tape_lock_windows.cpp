@@ -28,18 +28,8 @@ std::string FinalPath(HANDLE file, const std::string& path) {
 
 }  // namespace
 
-KeptTapeLock::KeptTapeLock(const std::string& keptTapeFile)
-    : path_(keptTapeFile + std::string(kKeptTapeLockSuffix)) {
-  Take();
-}
-
 KeptTapeLock::~KeptTapeLock() {
   if (fd_ >= 0) _close(fd_);
-}
-
-KeptTapeLock::State KeptTapeLock::TryAgain() {
-  if (state_ == State::kHeldElsewhere) Take();
-  return state_;
 }
 
 void KeptTapeLock::Take() {
