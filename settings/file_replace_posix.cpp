@@ -274,10 +274,6 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : absolute.string();
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-  return ReadRegularFile(path, nullptr);
-}
-
 std::optional<std::string> ReadRegularFile(const std::string& path, struct stat* status) {
   std::string contents;
   if (!ReadContents(path, &contents, status)) return std::nullopt;
@@ -368,12 +364,6 @@ void Rewrite(const std::string& path, const ContentsChange& change, bool ownFile
 
 void RewriteFile(const std::string& path, const ContentsChange& change) {
   Rewrite(path, change, false);
-}
-
-void ReplaceFile(const std::string& path, std::string_view contents) {
-  RewriteFile(path, [contents](const std::string&, bool) -> std::optional<std::string> {
-    return std::string(contents);
-  });
 }
 
 void ReplaceOwnFile(const std::string& path, std::string_view contents) {

@@ -321,10 +321,6 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : Narrow(absolute.native());
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-  return ReadRegularFile(path, nullptr);
-}
-
 std::optional<std::string> ReadRegularFile(const std::string& path, struct stat* status) {
   std::string contents;
   if (!ReadContents(Widen(path), &contents, status)) return std::nullopt;
@@ -382,12 +378,6 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
   if (!ReplaceByRename(folder, prefix, target, exists, *updated, absolute)) {
     RewriteInPlace(target, contents, *updated, absolute);
   }
-}
-
-void ReplaceFile(const std::string& path, std::string_view contents) {
-  RewriteFile(path, [contents](const std::string&, bool) -> std::optional<std::string> {
-    return std::string(contents);
-  });
 }
 
 // The writer never follows a link here, and Windows tells whose file it is by its access rules,
