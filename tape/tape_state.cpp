@@ -74,19 +74,12 @@ void AppendEscaped(std::string& out, std::string_view s) {
 // them through, and the tape's document would take a carriage return or a separator as a line
 // break and a NUL would cut a message short.
 bool HoldsForeignCharacter(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const auto next = [&text, i](std::size_t k) {
-      return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
-    };
-    if (b < 0x20 || b == 0x7F) return true;
-    if (b == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) return true;  // U+0080 to U+009F
-    if (b == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
-      return true;  // the line and paragraph separators
-    }
-    if (b == 0xEF && next(1) == 0xB7 && (next(2) == 0x90 || next(2) == 0x91)) {
-      return true;  // the document's frame marks
-    }
+  std::size_t length = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += length) {
+    const char32_t c = utf8::DecodeAt(text, pos, &length);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // C0, DEL and C1
+    if (c == 0x2028 || c == 0x2029) return true;            // the line and paragraph separators
+    if (c == 0xFDD0 || c == 0xFDD1) return true;            // the document's frame marks
   }
   return false;
 }
