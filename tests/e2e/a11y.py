@@ -41,27 +41,23 @@ def windows_titled(title):
     return found
 
 
-def find_named(node, name, depth=0):
-    if depth > 12:
-        return None
-    for child in node:
-        if child is None:
-            continue
-        if child.name == name:
-            return child
-        inner = find_named(child, name, depth + 1)
-        if inner is not None:
-            return inner
-    return None
-
-
-def named_controls(node, depth=0):
+def walk(node, depth=0):
+    """Every control under node, each before the ones inside it, down to 13 levels."""
     for child in node:
         if child is None or depth > 12:
             continue
-        if child.name:
-            yield f"{child.getRoleName()}: {child.name}"
-        yield from named_controls(child, depth + 1)
+        yield child
+        yield from walk(child, depth + 1)
+
+
+def find_named(node, name):
+    return next((control for control in walk(node) if control.name == name), None)
+
+
+def named_controls(node):
+    for control in walk(node):
+        if control.name:
+            yield f"{control.getRoleName()}: {control.name}"
 
 
 # The roles of the controls a user acts on: they must be announced by name.

@@ -31,6 +31,10 @@ import time
 
 import pyatspi
 
+# The helpers shared with a11y.py, imported without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
+from a11y import find_named, walk, windows_titled  # noqa: E402
+
 SCALE = float(os.environ.get("E2E_SCALE", "1"))
 WAIT_SECONDS = float(os.environ.get("E2E_WAIT_SECONDS", "30"))
 
@@ -42,22 +46,11 @@ class ViewFault(Exception):
 Rect = collections.namedtuple("Rect", "x y width height")
 
 
-def walk(node, depth=0):
-    for child in node:
-        if child is None or depth > 12:
-            continue
-        yield child
-        yield from walk(child, depth + 1)
-
-
 def main_window():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None:
-            continue
-        for window in app:
-            if window is not None and window.name == "Tarvenock":
-                return window
-    raise ViewFault("no window 'Tarvenock' on the bus")
+    windows = windows_titled("Tarvenock")
+    if not windows:
+        raise ViewFault("no window 'Tarvenock' on the bus")
+    return windows[0]
 
 
 class Tape:
@@ -289,13 +282,10 @@ def week(tape, lines):
 
 def click(title, name):
     def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            for window in app or []:
-                if window is None or window.name != title:
-                    continue
-                for control in walk(window):
-                    if control.name == name:
-                        return control
+        for window in windows_titled(title):
+            control = find_named(window, name)
+            if control is not None:
+                return control
         raise ViewFault(f"no control {name!r} in a window {title!r}")
 
     extents = eventually(f"the control {name!r}", find).queryComponent().getExtents(
