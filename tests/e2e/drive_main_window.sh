@@ -45,12 +45,9 @@ xdotool windowfocus --sync "$main"
 # The help (F1): the viewer's frame stands right of the main window's, 8 pixels apart, at its top
 # (the screen has room for it there); Escape closes it.
 frame_width() {
-  local width extents left=0 right=0
+  local width left right
   width="$(xwininfo -id "$1" | awk '/^ *Width:/ { print $2 }')"
-  extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')"
-  if [[ -n "$extents" ]]; then
-    IFS=', ' read -r left right _ <<<"$extents"
-  fi
+  read -r left right _ <<<"$(frame_extents "$1")"
   echo "$((width + left + right))"
 }
 xdotool key F1

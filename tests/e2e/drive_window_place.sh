@@ -8,9 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 open_main_window
 # The frame's height: the client area's and the frame's top and bottom extents.
 eval "$(xdotool getwindowgeometry --shell "$main" | grep '^HEIGHT=')"
-top=0 bottom=0
-extents="$(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')"
-if [[ -n "$extents" ]]; then IFS=', ' read -r _ _ top bottom <<<"$extents"; fi
+read -r _ _ top bottom <<<"$(frame_extents "$main")"
 echo "$main_x $main_y $((HEIGHT + top + bottom))" >"$E2E_WORK/placed"
 
 xdotool key alt+e

@@ -218,16 +218,24 @@ window_ready() {
   [[ "$E2E_MODE" == plain ]] || [[ "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)" == *=* ]]
 }
 
-# The top-left corner of WINDOW's frame on the screen, as "X Y": the client area's place less the
-# frame's left and top extents (none without a window manager).
-frame_corner() {
-  local x y left=0 top=0 extents
-  x="$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')"
-  y="$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')"
+# The widths of WINDOW's frame around its client area, as "LEFT RIGHT TOP BOTTOM" (all 0 without a
+# window manager).
+frame_extents() {
+  local extents left=0 right=0 top=0 bottom=0
   extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')"
   if [[ -n "$extents" ]]; then
-    IFS=', ' read -r left _ top _ <<<"$extents"
+    IFS=', ' read -r left right top bottom <<<"$extents"
   fi
+  echo "$left $right $top $bottom"
+}
+
+# The top-left corner of WINDOW's frame on the screen, as "X Y": the client area's place less the
+# frame's left and top extents.
+frame_corner() {
+  local x y left top
+  x="$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')"
+  y="$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')"
+  read -r left _ top _ <<<"$(frame_extents "$1")"
   echo "$((x - left)) $((y - top))"
 }
 
