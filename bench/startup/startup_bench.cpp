@@ -44,8 +44,8 @@ namespace {
 
 struct Sample {
   double seconds = 0;
-  long pssAnonKiB = 0;
-  long peakKiB = 0;
+  double pssAnonMiB = 0;
+  double peakMiB = 0;
 };
 
 long long MonotonicNanoseconds() {
@@ -109,7 +109,8 @@ Sample Launch(const std::string& program, bool withoutSharedImages = false) {
     throw std::runtime_error(program + " did not report its first show: " + report);
   }
   if (pssAnon <= 0) throw std::runtime_error("no Pss_Anon in smaps_rollup of " + program);
-  return Sample{static_cast<double>(shown - start) / 1e9, pssAnon, usage.ru_maxrss};
+  return Sample{static_cast<double>(shown - start) / 1e9, static_cast<double>(pssAnon) / 1024.0,
+                static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 std::map<std::string, std::vector<Sample>>& Samples() {
@@ -128,8 +129,8 @@ void BM_Startup(benchmark::State& state, const std::string& name, const std::str
       break;
     }
     state.SetIterationTime(sample.seconds);
-    state.counters["pss_anon_MiB"] = static_cast<double>(sample.pssAnonKiB) / 1024.0;
-    state.counters["peak_MiB"] = static_cast<double>(sample.peakKiB) / 1024.0;
+    state.counters["pss_anon_MiB"] = sample.pssAnonMiB;
+    state.counters["peak_MiB"] = sample.peakMiB;
     Samples()[name].push_back(sample);
   }
 }
@@ -225,9 +226,9 @@ int RunInterleaved(int rounds, const std::string& tarvenock, const std::string& 
     tTimes.push_back(t.seconds * 1e3);
     mTimes.push_back(m.seconds * 1e3);
     ratios.push_back(t.seconds / m.seconds);
-    tAnon.push_back(static_cast<double>(t.pssAnonKiB) / 1024.0);
-    mAnon.push_back(static_cast<double>(m.pssAnonKiB) / 1024.0);
-    anonRatios.push_back(static_cast<double>(t.pssAnonKiB) / static_cast<double>(m.pssAnonKiB));
+    tAnon.push_back(t.pssAnonMiB);
+    mAnon.push_back(m.pssAnonMiB);
+    anonRatios.push_back(t.pssAnonMiB / m.pssAnonMiB);
   }
   std::printf("%d rounds in turns       median   (quartiles)       exec to shown\n", rounds);
   std::printf("tarvenock             %8.1f ms (%.1f-%.1f)\n", Quantile(tTimes, 0.5),
@@ -317,8 +318,8 @@ int main(int argc, char** argv) {
   const auto& samples = Samples();
   if (samples.count("tarvenock") == 0 || samples.count("minimal_qt") == 0) return 0;
   const auto seconds = [](const Sample& s) { return s.seconds; };
-  const auto mebibytes = [](const Sample& s) { return static_cast<double>(s.peakKiB) / 1024.0; };
-  const auto anon = [](const Sample& s) { return static_cast<double>(s.pssAnonKiB) / 1024.0; };
+  const auto mebibytes = [](const Sample& s) { return s.peakMiB; };
+  const auto anon = [](const Sample& s) { return s.pssAnonMiB; };
   const double tTime = Median(samples.at("tarvenock"), seconds) * 1e3;
   const double mTime = Median(samples.at("minimal_qt"), seconds) * 1e3;
   const double tAnon = Median(samples.at("tarvenock"), anon);
