@@ -15,6 +15,8 @@ grep -q 'libQt6Widgets' <<<"$loaded" || fail "ldd lists no Qt library for $progr
 if grep -i 'libQt6PrintSupport' <<<"$loaded"; then
   fail "$program loads Qt's print support at start"
 fi
-# The same look finds the library where it is needed.
-ldd "$module" | grep -q 'libQt6PrintSupport' || fail "$module does not link Qt's print support"
+# The same look finds the library where it is needed. (Read first: grep -q leaving the pipe early
+# would fail ldd, and the pipe with it, under pipefail.)
+module_loads="$(ldd "$module")" || fail "ldd $module"
+grep -q 'libQt6PrintSupport' <<<"$module_loads" || fail "$module does not link Qt's print support"
 echo "$program starts without libQt6PrintSupport"
