@@ -49,11 +49,12 @@ wait_for "the gap 3h00 reached after Ctrl+Z" gap_reads 3h00 reached
 # A folder in the kept tape's place, so that no write succeeds: Clear all is not kept, and Not kept
 # stays in the status bar for the screen reader as for the eye; Ctrl+Z once the folder is gone is
 # kept again, and the sign goes.
+# (The controls are read first: grep -q leaving a pipe early would fail it under pipefail.)
 not_kept_shown() {
-  a11y shown Tarvenock |
-    grep -qx 'label: Tape not kept: Tape not kept (The tape will be lost when the program ends)'
+  grep -qx 'label: Tape not kept: Tape not kept (The tape will be lost when the program ends)' \
+    <<<"$(a11y shown Tarvenock)"
 }
-not_kept_gone() { ! a11y shown Tarvenock | grep -q '^label: Tape not kept'; }
+not_kept_gone() { ! grep -q '^label: Tape not kept' <<<"$(a11y shown Tarvenock)"; }
 not_kept_gone || fail "Not kept shows while the tape is kept"
 rm "$E2E_WORK/Quorvane.tape"
 mkdir "$E2E_WORK/Quorvane.tape"
