@@ -362,7 +362,9 @@ void RewriteFile(const std::string& path, const ContentsChange& change) {
     if (parent != INVALID_FILE_ATTRIBUTES && (parent & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       Fail(absolute, ENOTDIR);
     }
-    if (error != ERROR_FILE_NOT_FOUND) FailWith(absolute, error);
+    // A missing folder is a missing file, as on POSIX: a change that writes nothing succeeds, and
+    // a write fails when it makes its temporary file there.
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) FailWith(absolute, error);
   }
 
   const std::optional<std::string> updated = change(contents, exists);

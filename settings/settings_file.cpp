@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using system::IsFolder;
-
 // share/tarvenock/ beside an installation's bin/: bin/../share/tarvenock/, written without the
 // "..", as a missing help file's message shows it.
 std::string InstalledShareFolderOf(const std::string& exeDirectory) {
@@ -60,10 +58,6 @@ std::string UserHomeFolder() {
   return home != nullptr && home[0] == '/' ? std::string(home) : system::AccountHomeFolder();
 }
 
-std::string InstalledSettingsFolder() {
-  return ConfigHomeOf(std::getenv("XDG_CONFIG_HOME"), UserHomeFolder().c_str()) + "tarvenock/";
-}
-
 std::string SettingsFileFor(const std::string& exeDirectory) {
   const std::string folder =
       IsPortableFolder(exeDirectory) ? exeDirectory : InstalledSettingsFolder();
@@ -86,17 +80,6 @@ std::string SettingsFile() { return SettingsFileFor(ExeDirectory()); }
 std::string HelpDirectory() { return HelpDirectoryFor(ExeDirectory()); }
 
 std::string TranslationsDirectory() { return TranslationsDirectoryFor(ExeDirectory()); }
-
-void MakeSettingsFolderFor(const std::string& settingsFile) {
-  const std::string folder = InstalledSettingsFolder();
-  if (settingsFile != folder + std::string(kSettingsFileName) || IsFolder(folder)) return;
-  // The configuration folder gets the owner-only mode that the XDG base directories ask for.
-  const std::string configHome = folder.substr(0, folder.size() - std::string("tarvenock/").size());
-  // Only the configuration folder and ours are made: a home folder that does not exist stays so,
-  // and the write then fails with the read-only message.
-  if (!IsFolder(configHome)) system::MakeFolder(configHome, 0700);
-  system::MakeFolder(folder, 0777);
-}
 
 bool SettingsFileExists(const std::string& settingsFile) {
   return files::IsRegularFile(settingsFile);

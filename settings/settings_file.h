@@ -8,8 +8,10 @@
 // and the help files are read from the same folder. Anywhere else the program is installed: its
 // folder is not the user's to write, so the settings file is
 // $XDG_CONFIG_HOME/tarvenock/Quorvane.ini (~/.config/tarvenock/Quorvane.ini when that variable is
-// unset, empty or not an absolute path), and the help files are read from share/tarvenock/ beside
-// the installation's bin/. The same rule holds for tarvenock and tarvenock-cli.
+// unset, empty or not an absolute path), on Windows %APPDATA%\Tarvenock\Quorvane.ini (the
+// roaming application data folder when that variable is unset or not an absolute path), and the
+// help files are read from share/tarvenock/ beside the installation's bin/. The same rule holds
+// for tarvenock and tarvenock-cli.
 
 #include <string>
 #include <string_view>
@@ -39,9 +41,10 @@ std::string ConfigHomeOf(const char* xdgConfigHome, const char* home);
 // when there is none).
 std::string UserHomeFolder();
 
-// The installed program's settings folder for this process's environment, ending with "/":
-// ConfigHomeOf($XDG_CONFIG_HOME, $HOME, or the account's home folder when HOME is unset or empty)
-// followed by "tarvenock/".
+// The installed program's settings folder for this process's environment, ending with its
+// separator: ConfigHomeOf($XDG_CONFIG_HOME, $HOME, or the account's home folder when HOME is unset
+// or empty) followed by "tarvenock/"; on Windows %APPDATA% (or the roaming application data
+// folder) followed by "Tarvenock\".
 std::string InstalledSettingsFolder();
 
 // The settings file of a program in exeDirectory: beside it in a portable folder, else in
@@ -67,10 +70,11 @@ std::string HelpDirectory();
 // TranslationsDirectoryFor(ExeDirectory()).
 std::string TranslationsDirectory();
 
-// Creates the installed settings folder (and the configuration folder above it) when the settings
-// file is to be written there and it is missing; does nothing for any other file. Settings calls
-// it before each write (settings/settings.h), so that nothing is created by merely reading. A
-// folder that cannot be made is left to the write, which then fails as for any unwritable folder.
+// Creates the installed settings folder (and the configuration or application data folder above
+// it) when the settings file is to be written there and it is missing; does nothing for any other
+// file. Settings calls it before each write (settings/settings.h), so that nothing is
+// created by merely reading. A folder that cannot be made is left to the write, which then fails
+// as for any unwritable folder.
 void MakeSettingsFolderFor(const std::string& settingsFile);
 
 // Whether a settings file exists at that path (a regular file, symbolic links followed). Reading

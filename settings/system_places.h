@@ -17,6 +17,9 @@ std::string AccountHomeFolder();
 // True when path is absolute on this system: it names the same place whatever the working folder.
 bool IsAbsolutePath(const std::string& path);
 
+// True for a character that ends a folder's name in a path: '/' on POSIX, '/' and '\\' on Windows.
+bool IsPathSeparator(char c);
+
 // True when something is at path (links followed).
 bool PathExists(const std::string& path);
 

@@ -35,6 +35,8 @@ std::string AccountHomeFolder() {
 
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
+bool IsPathSeparator(char c) { return c == '/'; }
+
 bool PathExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0;

@@ -36,6 +36,8 @@ bool IsAbsolutePath(const std::string& path) {
   return path.size() >= 3 && separator(path[0]) && separator(path[1]) && !separator(path[2]);
 }
 
+bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+
 bool PathExists(const std::string& path) {
   return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }

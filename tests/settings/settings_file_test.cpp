@@ -14,6 +14,7 @@
 #include "settings/ini_file.h"
 #include "settings/layout.h"
 #include "settings/settings.h"
+#include "settings/system_places.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -93,6 +94,19 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+#ifdef _WIN32
+// A UTF-8 name as a path of this system (on Windows a plain std::string would be read in the ANSI
+// code page), and a path back as UTF-8.
+std::filesystem::path Utf8Name(const char* name) {
+  const std::string text = name;
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+#endif
+
 // A program folder laid out as installed (prefix/bin, prefix/share/tarvenock) or as a portable
 // one (the help file beside the program), with a configuration home of its own.
 class SettingsLocation : public ::testing::Test {
@@ -126,8 +140,20 @@ TEST(TranslationsDirectoryFor, IsEmptyForARelativeFolder) {
 
 TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFolder) {
 #ifdef _WIN32
-  GTEST_SKIP()
-      << "the installed places on Windows are under %APPDATA%, which is still to be written";
+  EXPECT_FALSE(IsPortableFolder(Bin()));
+  // The roaming application data folder that the environment names, whatever its letters.
+  for (const char* name : {"roaming", "Zo\u00EB", "\u0416"}) {
+    const std::string folder = Utf8Path(dir_.path() / Utf8Name(name));
+    for (const std::string& appdata : {folder, folder + "\\"}) {
+      ScopedEnvironment roaming("APPDATA", appdata);
+      EXPECT_EQ(SettingsFileFor(Bin()), folder + "\\Tarvenock\\Quorvane.ini") << appdata;
+    }
+  }
+  const std::filesystem::path share = dir_.path() / "prefix" / "share" / "tarvenock";
+  EXPECT_EQ(std::filesystem::path(HelpDirectoryFor(Bin())), share / "");
+  EXPECT_EQ(std::filesystem::path(TranslationsDirectoryFor(Bin())), share / "translations" / "");
+  std::filesystem::create_directory(Bin() + "Quorvane.hlp");
+  EXPECT_FALSE(IsPortableFolder(Bin()));
 #else
   EXPECT_FALSE(IsPortableFolder(Bin()));
   EXPECT_EQ(SettingsFileFor(Bin()), dir_.File("config") + "/tarvenock/Quorvane.ini");
@@ -147,8 +173,15 @@ TEST_F(SettingsLocation, InstalledProgramUsesTheConfigurationFolderAndTheDataFol
 
 TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConfig) {
 #ifdef _WIN32
-  GTEST_SKIP()
-      << "the installed places on Windows are under %APPDATA%, which is still to be written";
+  // Unset, empty or relative: the known folder, never the working folder, and the same each time.
+  ScopedEnvironment unset("APPDATA", std::nullopt);
+  const std::string known = SettingsFileFor(Bin());
+  EXPECT_TRUE(system::IsAbsolutePath(known)) << known;
+  EXPECT_TRUE(known.ends_with("\\Tarvenock\\Quorvane.ini")) << known;
+  for (const char* appdata : {"relative", "C:relative", "\\relative"}) {
+    ScopedEnvironment unusable("APPDATA", std::string(appdata));
+    EXPECT_EQ(SettingsFileFor(Bin()), known) << appdata;
+  }
 #else
   for (const char* xdg : {"", "relative"}) {
     ScopedEnvironment unusable("XDG_CONFIG_HOME", std::string(xdg));
@@ -165,8 +198,23 @@ TEST_F(SettingsLocation, WithoutAnAbsoluteXdgConfigHomeTheFileIsUnderHomeDotConf
 
 TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
 #ifdef _WIN32
-  GTEST_SKIP()
-      << "the installed places on Windows are under %APPDATA%, which is still to be written";
+  // The roaming application data folder itself may be missing too (a fresh profile): the first
+  // write makes both folders, reading makes none.
+  const std::filesystem::path appdata = dir_.path() / Utf8Name("\u0416");
+  ScopedEnvironment roaming("APPDATA", Utf8Path(appdata));
+  const Settings settings = Settings::ForExecutableIn(Bin());
+  EXPECT_EQ(settings.path(), Utf8Path(appdata / "Tarvenock" / "Quorvane.ini"));
+  EXPECT_EQ(layout::Read(settings, layout::kEnCours), layout::kDefaultBaseTime);
+  EXPECT_THROW(IniFile(settings.path()).WriteSettingText("Reference", "EnCours", "38h00"),
+               WriteError);
+  layout::Erase(settings, layout::kBaseTimes);
+  EXPECT_FALSE(settings.Exists());
+  EXPECT_FALSE(std::filesystem::exists(appdata));
+
+  layout::Write(settings, layout::kEnCours, "38h00");
+  EXPECT_TRUE(settings.Exists());
+  EXPECT_TRUE(std::filesystem::is_regular_file(appdata / "Tarvenock" / "Quorvane.ini"));
+  EXPECT_EQ(IniFile(settings.path()).ReadSettingText("Reference", "EnCours", ""), "38h00");
 #else
   ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
   const Settings settings = Settings::ForExecutableIn(Bin());

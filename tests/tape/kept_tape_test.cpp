@@ -35,6 +35,7 @@
 #include "tape/tape_engine.h"
 #include "tape/tape_keeper.h"
 #include "tape/tape_state.h"
+#include "tests/support/environment.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -43,6 +44,7 @@ namespace {
 
 using testing::ReadFile;
 using testing::RecordingDialogs;
+using testing::SetEnvironment;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -564,11 +566,39 @@ TEST(KeptTapePlaceTest, BesideTheSettingsFileOrInTheStateFolder) {
   EXPECT_EQ(KeptTapeFileFor("/opt/portable/Quorvane.ini"), "/opt/portable/Quorvane.tape");
   EXPECT_EQ(KeptTapeFileFor(InstalledSettingsFolder() + "Quorvane.ini"),
             InstalledStateFolder() + "Quorvane.tape");
+#ifdef _WIN32
+  // A portable copy's settings file, as ExeDirectory gives its folder there.
+  EXPECT_EQ(KeptTapeFileFor("C:\\Portable\\Quorvane.ini"), "C:\\Portable\\Quorvane.tape");
+  EXPECT_EQ(KeptTapeFileFor("C:\\Portable/sub\\Quorvane.ini"), "C:\\Portable/sub\\Quorvane.tape");
+#else
+  // A backslash is part of a name here.
+  EXPECT_EQ(KeptTapeFileFor("/opt/odd\\name.ini"), "/opt/Quorvane.tape");
+#endif
 }
 
 TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
 #ifdef _WIN32
-  GTEST_SKIP() << "the installed state folder on Windows is %LOCALAPPDATA%, not HOME's";
+  // The local application data folder, named by the environment whatever its letters; it is made
+  // too when missing.
+  TempDir dir;
+  const std::u8string name = u8"Zo\u00EB";
+  const std::filesystem::path local = dir.path() / std::filesystem::path(name);
+  const std::u8string localText = local.u8string();
+  const char* old = getenv("LOCALAPPDATA");
+  const std::string oldLocal = old != nullptr ? old : "";
+  SetEnvironment("LOCALAPPDATA", std::string(localText.begin(), localText.end()));
+  MakeKeptTapeFolderFor(dir.File("elsewhere\\Quorvane.tape"));
+  EXPECT_FALSE(std::filesystem::exists(local));
+  const std::string tape = InstalledStateFolder() + "Quorvane.tape";
+  const std::u8string expected = (local / "Tarvenock" / "Quorvane.tape").u8string();
+  EXPECT_EQ(tape, std::string(expected.begin(), expected.end()));
+  MakeKeptTapeFolderFor(tape);
+  EXPECT_TRUE(std::filesystem::is_directory(local / "Tarvenock"));
+  // The settings roam, the tape stays on this machine.
+  EXPECT_NE(KeptTapeFileFor(InstalledSettingsFolder() + "Quorvane.ini")
+                .find(std::string(localText.begin(), localText.end())),
+            std::string::npos);
+  SetEnvironment("LOCALAPPDATA", oldLocal);
 #else
   TempDir dir;
   const std::string home = dir.path().string();
