@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/file_read_cache.h"
 
+#include <sys/stat.h>
 #include <time.h>
 
 #include <cstdint>
@@ -17,20 +18,20 @@ std::int64_t Nanoseconds(const timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * kNanosecondsPerSecond + t.tv_nsec;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         Nanoseconds(a.st_mtim) == Nanoseconds(b.st_mtim) &&
-         Nanoseconds(a.st_ctim) == Nanoseconds(b.st_ctim);
+FileStamp StampOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+          Nanoseconds(status.st_ctim)};
 }
 
 // True when a write after readStart must give the file another change time than changed: the
 // change time lies further behind the read's start than the file system's time stamp step. A
 // change time with digits below the millisecond shows steps finer than that; otherwise the step
 // may be as long as two seconds.
-bool Settled(const timespec& changed, std::int64_t readStart) {
+bool Settled(std::int64_t changed, std::int64_t readStart) {
   const std::int64_t step =
-      changed.tv_nsec % 1'000'000 != 0 ? std::int64_t{1'000'000} : 2 * kNanosecondsPerSecond;
-  return Nanoseconds(changed) + step < readStart;
+      changed % 1'000'000 != 0 ? std::int64_t{1'000'000} : 2 * kNanosecondsPerSecond;
+  return changed + step < readStart;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ bool Settled(const timespec& changed, std::int64_t readStart) {
 std::optional<std::string> FileReadCache::Read(const std::string& path) {
   if (kept_ && kept_->path == path) {
     struct stat now {};
-    if (stat(path.c_str(), &now) == 0 && SameFile(now, kept_->status)) return kept_->contents;
+    if (stat(path.c_str(), &now) == 0 && StampOf(now) == kept_->stamp) return kept_->contents;
   }
   kept_.reset();
   // The same clock that time stamps are taken from: its ticks, not the finer wall clock.
@@ -47,8 +48,8 @@ std::optional<std::string> FileReadCache::Read(const std::string& path) {
   struct stat status {};
   ++reads_;
   std::optional<std::string> contents = ReadRegularFile(path, &status);
-  if (contents && Settled(status.st_ctim, Nanoseconds(start))) {
-    kept_ = Kept{path, status, *contents};
+  if (contents && Settled(Nanoseconds(status.st_ctim), Nanoseconds(start))) {
+    kept_ = Kept{path, StampOf(status), *contents};
   }
   return contents;
 }

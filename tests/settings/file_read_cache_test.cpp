@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -29,10 +30,22 @@ void WriteInPlace(const std::string& path, const std::string& contents) {
 void ReplaceByRename(const std::string& path, const std::string& contents) {
   const std::string temp = path + ".new";
   WriteFile(temp, contents);
+#ifdef _WIN32
+  // The C library's rename there refuses to replace a file; the library's replaces it.
+  std::filesystem::rename(temp, path);
+#else
   ASSERT_EQ(std::rename(temp.c_str(), path.c_str()), 0);
+#endif
 }
 
+#ifdef _WIN32
+// Windows has no utimensat: the library sets the last write time to now.
+void Touch(const std::string& path) {
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+}
+#else
 void Touch(const std::string& path) { ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0); }
+#endif
 
 class FileReadCacheTest : public ::testing::Test {
  protected:
