@@ -2,8 +2,8 @@
 #pragma once
 
 // The decimal separator, read afresh at every use. By default it is the process locale's
-// (LC_NUMERIC); the windows install the user's locale as the source, tests and the command line
-// install a fixed one.
+// (LC_NUMERIC), on Windows the user's locale's (hours/locale_decimal_separator.h); the windows
+// install the user's locale as the source, tests and the command line install a fixed one.
 
 #include <functional>
 

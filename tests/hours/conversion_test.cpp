@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include "error_matchers.h"
@@ -124,11 +125,33 @@ TEST(IsValidClockTimeTest, ReadsTheLocaleMarkersToo) {
 }
 
 TEST(ClockMarkersTest, DefaultToTheProcessLocale) {
+#ifdef _WIN32
+  if (std::getenv("TARVENOCK_USER_MARKERS") != nullptr) {
+    GTEST_SKIP() << "the Windows markers are the user's locale's, whatever the C library's say";
+  }
+#endif
   SetClockMarkerSource({});
   ASSERT_NE(std::setlocale(LC_TIME, "C"), nullptr);
   const ClockMarkers markers = CurrentClockMarkers();
   EXPECT_EQ(markers.morning, "AM");
   EXPECT_EQ(markers.afternoon, "PM");
+}
+
+// TARVENOCK_USER_MARKERS names the morning and afternoon markers ("a.m.|p.m.") of the user's
+// locale that the test runs under (tests/hours/CMakeLists.txt).
+TEST(ClockMarkersTest, OnWindowsDefaultToTheUsersLocale) {
+#ifndef _WIN32
+  GTEST_SKIP() << "the POSIX markers are the process locale's";
+#else
+  const char* expected = std::getenv("TARVENOCK_USER_MARKERS");
+  if (expected == nullptr) GTEST_SKIP() << "no user locale named for this run";
+  const std::string both = expected;
+  SetClockMarkerSource({});
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  const ClockMarkers markers = CurrentClockMarkers();
+  EXPECT_EQ(markers.morning, both.substr(0, both.find('|')));
+  EXPECT_EQ(markers.afternoon, both.substr(both.find('|') + 1));
+#endif
 }
 
 TEST(ReplaceCharTest, ReplacesEveryOccurrenceCodePointByCodePoint) {
