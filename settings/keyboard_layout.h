@@ -55,9 +55,12 @@ std::optional<XkbRulesNames> ParseKeyboardDefaults(std::string_view text);
 bool VirtualPadDefaultFor(const std::optional<XkbRulesNames>& keyboard);
 
 // Whether a Windows keyboard layout, named by its identifier (KLID, eight hexadecimal digits as
-// GetKeyboardLayoutName gives it, in either case), is a French or Belgian AZERTY one: French,
-// French (Standard, AZERTY), Belgian French, Belgian (Period) and Belgian (Comma). Swiss French
-// (QWERTZ), the Canadian French layouts (QWERTY) and French BEPO are not.
+// GetKeyboardLayoutName gives it, in either case), is a French or Belgian AZERTY one, by the
+// names Windows 11 gives them: French (Legacy, AZERTY) 0000040C (plain "French" before),
+// French (Standard, AZERTY) 0001040C, Belgian French 0000080C, Belgian (Period) 00000813 and
+// Belgian (Comma) 0001080C. Swiss French 0000100C (QWERTZ), Canadian French 00001009, Canadian
+// French (Legacy) 00000C0C and Canadian Multilingual Standard 00011009 (QWERTY), and French
+// (Standard, BEPO) 0002040C are not.
 bool IsAzertyWindowsLayout(std::string_view klid);
 
 }  // namespace tarvenock

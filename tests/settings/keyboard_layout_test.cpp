@@ -70,7 +70,7 @@ TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyWindowsLayoutsAreAzerty) {
     const char* klid;
     bool azerty;
   } cases[] = {
-      {"0000040C", true},   // French
+      {"0000040C", true},   // French (Legacy, AZERTY)
       {"0001040c", true},   // French (Standard, AZERTY)
       {"0000080C", true},   // Belgian French
       {"00000813", true},   // Belgian (Period)
@@ -78,6 +78,9 @@ TEST(KeyboardLayoutTest, OnlyFrenchAndBelgianAzertyWindowsLayoutsAreAzerty) {
       {"0002040C", false},  // French (Standard, BEPO)
       {"0000100C", false},  // Swiss French
       {"00001009", false},  // Canadian French
+      {"00000C0C", false},  // Canadian French (Legacy)
+      {"00011009", false},  // Canadian Multilingual Standard
+      {"00000807", false},  // Swiss German
       {"00000409", false},  // US
       {"0000040", false},  {"", false},
   };

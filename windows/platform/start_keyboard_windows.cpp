@@ -14,6 +14,10 @@ StartKeyboard::StartKeyboard() = default;
 
 StartKeyboard::~StartKeyboard() = default;
 
+// The layout is the calling thread's: the program asks from its main thread, the one that makes
+// and owns the windows, so the answer is the layout the user types into them with. The name is
+// the layout's identifier (KLID), not the HKL, whose high word is no layout identifier for the
+// layouts that are a variant of another (0001040C, 0001080C).
 bool StartKeyboard::VirtualPadDefault() {
   wchar_t name[KL_NAMELENGTH] = {};
   if (GetKeyboardLayoutNameW(name) == 0) return false;
