@@ -5,8 +5,8 @@
 // folder, the colour dialog's custom colours). A portable copy keeps nothing outside its folder,
 // so they go beside its settings file, in QtProject.conf; an installed copy keeps Qt's default,
 // under $XDG_CONFIG_HOME (on Windows the registry, HKEY_CURRENT_USER\Software\QtProject, as every
-// Qt program there keeps them). Keeping them (rather than writing none) lets the save dialog open where
-// the user saved last, as it does for an installed copy.
+// Qt program there keeps them). Keeping them (rather than writing none) lets the save dialog open
+// where the user saved last, as it does for an installed copy.
 
 #include <string>
 
