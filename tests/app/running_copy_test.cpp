@@ -73,6 +73,22 @@ TEST(ShowRequestTest, NobodyListensWhereNoNameIs) {
   EXPECT_FALSE(listener.listening());
 }
 
+// The pipe is made as its name's first instance: whoever made the name first (another copy, or
+// someone waiting for this copy's requests) keeps it, and this copy listens to nothing.
+TEST(ShowRequestTest, ANameAlreadyListenedOnIsNotSharedWithAnother) {
+#ifndef _WIN32
+  GTEST_SKIP() << "a socket already there belongs to a dead copy, and the holder replaces it";
+#else
+  const testing::TempDir dir;
+  const KeptTapeLock holder(dir.File("Quorvane.tape"));
+  const ApplicationForListener application;
+  const ShowRequestListener first(ShowRequestSocketFor(holder), [] {});
+  ASSERT_TRUE(first.listening());
+  const ShowRequestListener second(ShowRequestSocketFor(holder), [] {});
+  EXPECT_FALSE(second.listening());
+#endif
+}
+
 // Two second starts one after the other, while the holder's event loop runs: each one is shown
 // once, so the listener waits again after a request.
 TEST(ShowRequestTest, EverySecondStartIsShownByTheListener) {
