@@ -2,14 +2,19 @@
 #pragma once
 
 // One copy of the program per kept tape. The copy that holds the tape's lock
-// (settings/kept_tape_lock.h) listens on a local socket named after the tape; a second start on
+// (settings/kept_tape_lock.h) listens on a local channel named after the tape; a second start on
 // the same tape connects to it, which asks the first copy to bring its window to the front, and
-// ends without touching the tape. The socket lives in the user's own runtime folder
-// ($XDG_RUNTIME_DIR, else a folder of the user's own under /tmp, refused when someone else made
-// it), so that no other user can take its name or reach it.
+// ends without touching the tape.
+//
+// On Linux the channel is a socket in the user's own runtime folder ($XDG_RUNTIME_DIR, else a
+// folder of the user's own under /tmp, refused when someone else made it), so that no other user
+// can take its name or reach it. On Windows it is a named pipe whose name carries the user's SID,
+// made as the name's first instance with a DACL for that SID alone and no remote clients: another
+// user's copy has another name, cannot open ours, and a pipe someone else made first under our
+// name is not talked to (its owner is not us).
 
 #include <QObject>
-#include <QSocketNotifier>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,9 +23,16 @@
 
 namespace tarvenock {
 
-// The socket of the copy that holds that lock: the lock's canonical path, hashed, in the user's
-// runtime folder. Empty when there is no private runtime folder or the name would not fit.
+// The channel of the copy that holds that lock: the lock's canonical path, hashed, in the user's
+// runtime folder (a socket) or the pipes' namespace (a pipe). Empty when there is no private
+// place for it or the name would not fit.
 std::string ShowRequestSocketFor(const KeptTapeLock& lock);
+
+// The hash in that name: the same path gives the same name in every build; not a secret.
+std::uint64_t ShowRequestNameHash(const std::string& canonicalPath);
+
+// One request on that channel; false when nobody (or somebody not to be trusted) listens there.
+bool AskRunningCopyToShow(const std::string& socketPath);
 
 // Whether this process may go on with the tape: true when it holds the lock, or when no lock can
 // be had at all (a folder that cannot be written, where the tape is not kept either). While
@@ -38,15 +50,15 @@ class ShowRequestListener : public QObject {
   ShowRequestListener(const ShowRequestListener&) = delete;
   ShowRequestListener& operator=(const ShowRequestListener&) = delete;
 
-  bool listening() const { return fd_ >= 0; }
+  bool listening() const { return channel_ != nullptr; }
 
  private:
-  void Accept();
+  // The system's listening end and what wakes the event loop for it (a socket notifier on Linux,
+  // an event notifier on Windows).
+  struct Channel;
 
-  std::string path_;
   std::function<void()> show_;
-  int fd_ = -1;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<Channel> channel_;
 };
 
 }  // namespace tarvenock

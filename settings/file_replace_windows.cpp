@@ -200,18 +200,29 @@ void RemoveStaleTempFiles(const std::wstring& folder, const std::wstring& prefix
 
 bool IsSharingError(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+         error == ERROR_ACCESS_DENIED;
 }
 
-// Puts the complete temporary file in the target's place: ReplaceFileW when the target exists
-// (it keeps the old file's attributes and access rules), else a write-through move.
+// The attributes of the old file that the new one takes over; read-only never comes this far.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Puts the complete temporary file in the target's place with one write-through rename over it,
+// which leaves the old file or the new one whatever moment the process is killed at. ReplaceFileW
+// is not that: it moves the old file aside first, and a kill between its steps leaves no file at
+// all and a stray one of its own.
 DWORD PutInPlace(const std::wstring& temp, const std::wstring& target, bool exists) {
+  if (exists) {
+    const DWORD old = GetFileAttributesW(target.c_str());
+    if (old != INVALID_FILE_ATTRIBUTES && (old & kKeptAttributes) != 0) {
+      SetFileAttributesW(temp.c_str(), old & kKeptAttributes);
+    }
+  }
   for (int attempt = 0;; ++attempt) {
-    const bool done = exists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                             : MoveFileExW(temp.c_str(), target.c_str(),
-                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (done) return ERROR_SUCCESS;
+    if (MoveFileExW(temp.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+      return ERROR_SUCCESS;
+    }
     const DWORD error = GetLastError();
     if (!IsSharingError(error) || attempt == kSharingRetries) return error;
     Sleep(kSharingRetryMilliseconds);

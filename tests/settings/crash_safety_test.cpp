@@ -3,15 +3,20 @@
 // writes keys in a loop and is killed after a random short delay, many times over.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "settings/ini_file.h"
+#include "tests/support/child_role.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -30,8 +35,11 @@ const std::string kBefore =
     "[Police]\r\n"
     "Name=Courier New\r\n";
 
-[[noreturn]] void WriteForever(const std::string& path) {
+// ready is called once the file is open, before the first write.
+[[noreturn]] void WriteForever(
+    const std::string& path, void (*ready)() = [] {}) {
   const IniFile ini(path);
+  ready();
   try {
     for (int i = 0;; ++i) {
       ini.WriteSettingInteger("Loop", "Counter", i);
@@ -46,6 +54,33 @@ const std::string kBefore =
   }
   _exit(1);
 }
+
+#ifdef _WIN32
+const testing::ChildRole kWriterRole("write-the-settings-forever", [](const std::string& path) {
+  WriteForever(path, [] { testing::TellParent('r'); });
+  return 1;
+});
+
+// The writer is this program again, in the role above, killed with TerminateProcess. It is
+// killed once it has started to write: starting a process takes far longer than the delays.
+bool AWriterKilledAfter(const std::string& path, std::chrono::microseconds delay) {
+  testing::Child writer("write-the-settings-forever", path);
+  if (writer.Heard() != 'r') return false;
+  std::this_thread::sleep_for(delay);
+  return writer.Kill();
+}
+#else
+// Whether the writer was still writing when it was killed.
+bool AWriterKilledAfter(const std::string& path, std::chrono::microseconds delay) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) WriteForever(path);
+  usleep(static_cast<useconds_t>(delay.count()));
+  kill(child, SIGKILL);
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+#endif
 
 int TempFileCount(const fs::path& folder) {
   int count = 0;
@@ -68,14 +103,8 @@ TEST(CrashSafety, AKilledWriterNeverLosesEarlierKeys) {
 
   int roundsThatWrote = 0;
   for (int round = 0; round < kRounds; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) WriteForever(path);
-    usleep(static_cast<useconds_t>(delay(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+    ASSERT_TRUE(AWriterKilledAfter(path, std::chrono::microseconds(delay(random))))
+        << "the writer stopped by itself in round " << round;
 
     // The keys written before the loop are there, their lines untouched.
     const std::string contents = testing::ReadFile(path);

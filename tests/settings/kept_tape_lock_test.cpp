@@ -12,9 +12,12 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "tests/support/child_role.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -22,7 +25,30 @@ namespace {
 
 using State = KeptTapeLock::State;
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The child is this program again, in the role below, and the kill is TerminateProcess.
+const testing::ChildRole kLockingRole("take-the-lock", [](const std::string& tape) {
+  const KeptTapeLock lock(tape);
+  testing::TellParent(lock.state() == State::kHeld ? 'y' : 'n');
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  return 0;
+});
+
+// A child process that takes the lock, says so and then waits to be killed.
+class LockingChild {
+ public:
+  explicit LockingChild(const std::string& tape) : child_("take-the-lock", tape) {
+    held_ = child_.Heard() == 'y';
+  }
+
+  bool held() const { return held_; }
+  void Kill() { child_.Kill(); }
+
+ private:
+  testing::Child child_;
+  bool held_ = false;
+};
+#else
 // A child process that takes the lock, says so through a pipe and then waits to be killed.
 class LockingChild {
  public:
@@ -85,9 +111,6 @@ TEST(KeptTapeLockTest, ThePathsThatNameOneTapeShareOneLock) {
 }
 
 TEST(KeptTapeLockTest, ReleasedWhenTheHoldersProcessIsKilled) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the holder is a child made with fork (a TerminateProcess form is to come)";
-#else
   const testing::TempDir dir;
   const std::string tape = dir.File("Quorvane.tape");
   LockingChild child(tape);
@@ -96,7 +119,6 @@ TEST(KeptTapeLockTest, ReleasedWhenTheHoldersProcessIsKilled) {
   EXPECT_EQ(lock.state(), State::kHeldElsewhere);
   child.Kill();
   EXPECT_EQ(lock.TryAgain(), State::kHeld);
-#endif
 }
 
 TEST(KeptTapeLockTest, ReleasedWhenTheHolderEnds) {

@@ -16,11 +16,14 @@
 #endif
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hours/decimal_separator.h"
@@ -36,6 +39,7 @@
 #include "tape/tape_keeper.h"
 #include "tape/tape_state.h"
 #include "tests/support/environment.h"
+#include "tests/support/child_role.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -618,19 +622,46 @@ TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
 
 // ---- Kills while typing -------------------------------------------------------------------------
 
+constexpr unsigned kKillSeed = 4242;
+constexpr std::size_t kKillKeys = 400;
+
+// What the window does after each key: the key, the keeper's update, the tape written. ready is
+// called once the writer is there, before the first key.
+void TypeAndKeep(const std::string& settings, const std::string& path,
+                 const std::vector<KeyAction>& keys, const std::function<void()>& ready) {
+  Calculator calculator(settings);
+  TapeKeeper keeper(calculator.State());
+  KeptTapeWriter writer(path, nullptr, nullptr);
+  ready();
+  for (const KeyAction& key : keys) {
+    RunKeyActionsGuarded(calculator.engine, calculator.dialogs, {key});
+    keeper.Update(calculator.State());
+    writer.Write(keeper.FileText());
+  }
+}
+
+#ifdef _WIN32
+// The Windows writer: this program again, in the role below, killed with TerminateProcess.
+// Its argument is the folder that holds both files.
+const testing::ChildRole kTypingChild("type-and-keep-the-tape", [](const std::string& folder) {
+  const ScopedDecimalSeparator comma(U',');
+  std::mt19937 random(kKillSeed);
+  TypeAndKeep(folder + "/Quorvane.ini", folder + "/Quorvane.tape", RandomKeys(random, kKillKeys),
+              [] { testing::TellParent('r'); });
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));  // until the kill comes
+  return 0;
+});
+#endif
+
 // A child types the keys and keeps the tape after each one, as the window does, and is killed at a
 // random moment; the file it leaves must be a state it reached after some key (or none at all).
 TEST(KeptTapeTest, AKillAlwaysLeavesATapeThatWasShown) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the child is made with fork, which Windows lacks (a TerminateProcess form "
-                  "is to come)";
-#else
   const ScopedDecimalSeparator comma(U',');
   TempDir dir;
   const std::string settings = dir.File("Quorvane.ini");
   WriteFile(settings, "[Formats]\nEcarts=1\nPadVirtuel=0\n");
-  std::mt19937 random(4242);
-  const std::vector<KeyAction> keys = RandomKeys(random, 400);
+  std::mt19937 random(kKillSeed);
+  const std::vector<KeyAction> keys = RandomKeys(random, kKillKeys);
 
   std::set<std::string> shown;  // every state's text form, in the order the keys reach them
   {
@@ -648,21 +679,21 @@ TEST(KeptTapeTest, AKillAlwaysLeavesATapeThatWasShown) {
   std::uniform_int_distribution<int> delay(0, 20000);
   for (int round = 0; round < 300; ++round) {
     std::filesystem::remove(path);
+#ifdef _WIN32
+    testing::Child child("type-and-keep-the-tape", dir.path().string());
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Heard(), 'r');
+    // The moment of the kill, not a wait.
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    child.Kill();
+#else
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
-      Calculator calculator(settings);
-      TapeKeeper keeper(calculator.State());
-      KeptTapeWriter writer(path, nullptr, nullptr);
-      (void)!write(ready[1], "r", 1);
-      for (const KeyAction& key : keys) {
-        RunKeyActionsGuarded(calculator.engine, calculator.dialogs, {key});
-        keeper.Update(calculator.State());
-        writer.Write(keeper.FileText());
-      }
+      TypeAndKeep(settings, path, keys, [&] { (void)!write(ready[1], "r", 1); });
       for (;;) pause();  // until the kill comes
     }
     close(ready[1]);
@@ -673,12 +704,12 @@ TEST(KeptTapeTest, AKillAlwaysLeavesATapeThatWasShown) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+#endif
     if (!std::filesystem::exists(path)) continue;
     const std::string left = ReadFile(path);
     ASSERT_TRUE(ReadTapeState(left).state) << "kill " << round;
     ASSERT_TRUE(shown.count(left) != 0) << "kill " << round << ":\n" << left;
   }
-#endif
 }
 
 }  // namespace
