@@ -38,8 +38,8 @@
 #include "tape/tape_engine.h"
 #include "tape/tape_keeper.h"
 #include "tape/tape_state.h"
-#include "tests/support/environment.h"
 #include "tests/support/child_role.h"
+#include "tests/support/environment.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
 
