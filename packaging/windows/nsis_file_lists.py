@@ -35,8 +35,9 @@ def main(folder, install, uninstall, size):
     with open(uninstall, "w", encoding="utf-8", newline="\n") as out:
         for relative in folders:
             for name in files[relative]:
-                out.write(f'Delete "$INSTDIR\\{windows(relative + "/" + name if relative else name)}"\n')
-        for relative in sorted(folders, key=lambda f: (-f.count("/"), f), reverse=False):
+                path = relative + "/" + name if relative else name
+                out.write(f'Delete "$INSTDIR\\{windows(path)}"\n')
+        for relative in sorted(folders, key=lambda f: (-f.count("/"), f)):
             if relative:
                 out.write(f'RMDir "$INSTDIR\\{windows(relative)}"\n')
     with open(size, "w", encoding="utf-8", newline="\n") as out:

@@ -58,6 +58,7 @@ wine_run 'C:\Program Files\Tarvenock\Uninstall.exe' /S || fail "the silent unins
   fail "the uninstaller left $(cd "$installed" && find . | sort | tr '\n' ' ')"
 [[ ! -e "$menu_entry" ]] || fail "the uninstaller left the Start-menu entry"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left its registry key"
-[[ -f "$user/AppData/Roaming/Tarvenock/Quorvane.ini" ]] || fail "the uninstaller removed the settings"
+[[ -f "$user/AppData/Roaming/Tarvenock/Quorvane.ini" ]] ||
+  fail "the uninstaller removed the settings"
 [[ -f "$user/AppData/Local/Tarvenock/Quorvane.tape" ]] || fail "the uninstaller removed the tape"
 echo "windows_setup: passed"
