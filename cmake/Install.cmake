@@ -72,36 +72,44 @@ if(TARVENOCK_GUI)
   install(FILES ${TARVENOCK_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvenock/translations
           COMPONENT installed)
 endif()
-install(FILES ${packaging}/${TARVENOCK_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT installed)
-install(FILES ${packaging}/${TARVENOCK_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT installed)
-install(FILES ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${TARVENOCK_APP_ID}.svg COMPONENT installed)
-foreach(size 16 22 24 32 48 64 128 256)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock-${size}.png)
-    set(png ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock-${size}.png)
-  else()
-    set(png ${packaging}/icons/tarvenock-${size}.png)
-  endif()
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME ${TARVENOCK_APP_ID}.png COMPONENT installed)
-endforeach()
-install(FILES ${PROJECT_BINARY_DIR}/packaging/tarvenock.1.gz
-              ${PROJECT_BINARY_DIR}/packaging/tarvenock-cli.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT installed)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock.1.gz
-              ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock-cli.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 COMPONENT installed)
-# The changelog is the package's (its versions carry a Debian revision): changelog.Debian.
-install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock
-        COMPONENT installed)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock RENAME changelog.Debian.gz
-        COMPONENT installed)
-install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME tarvenock COMPONENT installed)
+# The desktop's files, the manual pages and Debian's documentation are for Linux; a Windows
+# installation has its Start-menu entry from the setup (packaging/windows/) and the licence.
+if(NOT WIN32)
+  install(FILES ${packaging}/${TARVENOCK_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT installed)
+  install(FILES ${packaging}/${TARVENOCK_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT installed)
+  install(FILES ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${TARVENOCK_APP_ID}.svg COMPONENT installed)
+  foreach(size 16 22 24 32 48 64 128 256)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock-${size}.png)
+      set(png ${PROJECT_SOURCE_DIR}/windows/icons/tarvenock-${size}.png)
+    else()
+      set(png ${packaging}/icons/tarvenock-${size}.png)
+    endif()
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${TARVENOCK_APP_ID}.png COMPONENT installed)
+  endforeach()
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/tarvenock.1.gz
+                ${PROJECT_BINARY_DIR}/packaging/tarvenock-cli.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT installed)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock.1.gz
+                ${PROJECT_BINARY_DIR}/packaging/fr/tarvenock-cli.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 COMPONENT installed)
+  # The changelog is the package's (its versions carry a Debian revision): changelog.Debian.
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock COMPONENT installed)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock RENAME changelog.Debian.gz
+          COMPONENT installed)
+  install(FILES ${packaging}/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tarvenock
+          COMPONENT installed)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvenock
+          COMPONENT installed)
+endif()
 
 # ---- Portable ---------------------------------------------------------------------------------
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
@@ -116,3 +124,6 @@ install(FILES ${TARVENOCK_HELP_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION 
 if(TARVENOCK_GUI)
   install(FILES ${TARVENOCK_QM_FILES} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 endif()
+
+# ---- Windows ----------------------------------------------------------------------------------
+include(${PROJECT_SOURCE_DIR}/cmake/WindowsRuntime.cmake)
