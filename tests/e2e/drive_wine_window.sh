@@ -8,9 +8,19 @@ set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib.sh"
 
-# The Windows programs of the prefix (its wineserver, its desktop process) end before the display
-# does, whatever happens.
-trap '{ wineserver -k && wineserver -w; } >/dev/null 2>&1 || true' EXIT
+# On failure, the screen as it was, kept in the output folder: no screen reader sees a Windows
+# program's window, so this is what tells what it showed. Then the Windows programs of the prefix
+# (its wineserver, its desktop process) end before the display does, whatever happens.
+finish() {
+  local status=$?
+  if ((status != 0)); then
+    import -window root "$E2E_OUT/$E2E_TEST-screen.png" 2>/dev/null &&
+      echo "The screen at the failure: $E2E_OUT/$E2E_TEST-screen.png" >&2
+  fi
+  { wineserver -k && wineserver -w; } >/dev/null 2>&1 || true
+  exit "$status"
+}
+trap finish EXIT
 
 timings=()
 step_start=$EPOCHREALTIME

@@ -30,6 +30,7 @@ command -v wineserver >/dev/null || fail "missing tool: wineserver (see scripts/
 
 started=$SECONDS
 e2e_setup "" "$2" "$3"
+rm -f "$E2E_OUT/$E2E_TEST-screen.png"
 # A copy of the folder of the test's own: the program writes its files beside its executable.
 if [[ -d "$portable" && -f "$portable/wine-run" ]]; then
   "$here/wine_portable_folder.sh" "$portable" "$E2E_WORK/portable"
