@@ -22,14 +22,16 @@
 //
 // Before each timed key the X server (if any) has handled everything sent before, as it has when
 // a typist's next key comes: otherwise a key would wait behind the untimed repaint just before it.
-// The counter "faults" is the minor page faults per timed key.
+// The counter "faults" is the minor page faults per timed key (on Windows, all of them:
+// bench/page_faults.h).
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
+#ifndef _WIN32
 #include <xcb/xcb.h>
+#endif
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -53,22 +55,28 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/page_faults.h"
 #include "bench/window_bench_main.h"
 #include "common/message_dialog.h"
 #include "hours/decimal_separator.h"
 #include "settings/kept_tape_place.h"
 #include "windows/main/main_window.h"
+#ifndef _WIN32
 #include "windows/platform/x11_atom.h"
+#endif
 #include "windows/widgets/tape_edit.h"
 
 namespace {
 
 // Waits until the X server has handled every request sent so far (one round trip), so that a timed
-// key starts against an idle server; returns at once on another platform.
+// key starts against an idle server; returns at once on another platform (and on Windows, which
+// has no X server).
 void WaitForXServer() {
+#ifndef _WIN32
   xcb_connection_t* connection = tarvenock::X11Connection();
   if (connection == nullptr) return;
   free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
 }
 
 using namespace tarvenock;  // NOLINT: a benchmark of the whole window
@@ -138,7 +146,7 @@ class WindowOnTape {
   // The engine's pending operator and subtotal, shown.
   void Pending(std::string_view sign, std::string_view subtotal) {
     EngineState state = window().engine().Snapshot();
-    state.sign = sign;
+    state.sign = std::string(sign);  // GCC 12 warns falsely (-Wrestrict) at an assigned "+"
     state.subtotal = subtotal;
     window().engine().Restore(state);
   }
@@ -231,11 +239,7 @@ class FaultCount {
   }
 
  private:
-  static long Faults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-  }
+  static long Faults() { return bench::PageFaults(); }
   long from_ = 0;
   long total_ = 0;
   bool running_ = false;

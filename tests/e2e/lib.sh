@@ -8,7 +8,8 @@
 #
 # Outer script:
 #   source lib.sh
-#   e2e_setup BIN_DIR OUTPUT_DIR MODE     work copy in $E2E_WORK, output in $E2E_OUT
+#   e2e_setup BIN_DIR OUTPUT_DIR MODE     work copy in $E2E_WORK, output in $E2E_OUT (BIN_DIR "":
+#                                         an empty $E2E_WORK)
 #   e2e_settings "[Position]..."          the settings file the program starts with
 #   e2e_french                            the program in French, under a French locale
 #   e2e_in_display DRIVE_SCRIPT           runs the drive script in a virtual X server of its own
@@ -46,8 +47,11 @@ e2e_setup() {
   # with the translations that such a portable folder holds.
   E2E_WORK="$(mktemp -d)"
   trap e2e_finish EXIT
-  cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$bin_dir"/tarvenock_*.qm \
-    "$E2E_WORK/"
+  # (A test of another build's program, such as the Windows one, names no folder and copies its own.)
+  if [[ -n "$bin_dir" ]]; then
+    cp "$bin_dir/tarvenock" "$bin_dir/Quorvane.hlp" "$bin_dir/VeltHelp.hlp" "$bin_dir"/tarvenock_*.qm \
+      "$E2E_WORK/"
+  fi
   mkdir -p "$E2E_OUT"
   rm -f "$E2E_OUT/$E2E_TEST"-*.log
   export E2E_WORK E2E_OUT E2E_MODE E2E_TEST
