@@ -526,7 +526,8 @@ void TCalculette::TypeIntoTape(const QString& text) {
   // One step of undo and one write of the kept tape, once the paste is shown whole.
   const TapeKeeping::Hold oneStep(*keeping_);
   const PasteDialogs::Paste paste(*keyDialogs_);
-  const TapeEngine::HeldFlags flags(*engine_);
+  // The option flags stand as the paste began (one look at the file, not one per key).
+  const Settings::OneLook oneLook(settings_);
   // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
   struct Hold {
     explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
