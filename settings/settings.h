@@ -94,7 +94,7 @@ class Settings {
   IniFile ini_;
   bool virtualPadDefault_ = true;
   mutable ChangeListeners listeners_;
-  mutable int oneLooks_ = 0;   // OneLook objects alive
+  mutable int oneLooks_ = 0;      // OneLook objects alive
   mutable bool telling_ = false;  // the subscribers are being told: their reads do not look
 };
 

@@ -45,8 +45,8 @@ TapeEngine::Flags TapeEngine::ReadFlags(const Settings& settings) {
 }
 
 // Each use looks at the file first, so that a change made by hand or by another copy of the program
-// is seen at the very next use, as when every use read the file; the look finding a change refreshes
-// the flags through the subscription before they are returned.
+// is seen at the very next use, as when every use read the file; the look finding a change
+// refreshes the flags through the subscription before they are returned.
 bool TapeEngine::Thirds() const {
   settings_.Look();
   return flags_.thirds;

@@ -291,10 +291,18 @@ TEST(ParsedContents, FindsWhatTheTextScanFinds) {
       "[Formats]\nTiers=0\r",
   };
   const std::pair<const char*, const char*> kNames[] = {
-      {"Formats", "Tiers"},     {"formats", "ECARTS"}, {"Formats", "Decimales"},
-      {"Formats", "PadVirtuel"}, {"Police", "Name"},    {"", "x"},
-      {"", ""},                 {"Reference", "0"},    {"Reference", "1"},
-      {"Reference", "2"},       {"Formats", "; Tiers"}, {"Missing", "Tiers"},
+      {"Formats", "Tiers"},
+      {"formats", "ECARTS"},
+      {"Formats", "Decimales"},
+      {"Formats", "PadVirtuel"},
+      {"Police", "Name"},
+      {"", "x"},
+      {"", ""},
+      {"Reference", "0"},
+      {"Reference", "1"},
+      {"Reference", "2"},
+      {"Formats", "; Tiers"},
+      {"Missing", "Tiers"},
   };
   for (const char* contents : kContents) {
     const ini::ParsedContents parsed(contents);

@@ -27,7 +27,7 @@ TEST_F(SettingsChangesTest, OwnWritesAreToldOnceEachAndUnchangedBytesNever) {
   layout::Write(settings_, layout::kTiers, false);
   EXPECT_EQ(told_, 1);
   EXPECT_FALSE(SettingThirds(settings_));
-  EXPECT_EQ(told_, 1);  // the read found what the write told
+  EXPECT_EQ(told_, 1);                              // the read found what the write told
   layout::Write(settings_, layout::kTiers, false);  // the same bytes again
   EXPECT_EQ(told_, 1);
   layout::Write(settings_, layout::kEnCours, "38h00");
