@@ -111,8 +111,7 @@ void TCalculette::closeEvent(QCloseEvent* event) {
 void TCalculette::FormClose() {
   // Where the platform cannot tell the window's place, the stored one stays as it was rather than
   // giving way to a made-up one.
-  if (TellsWindowPlaces())
-    layout::SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
+  if (TellsWindowPlaces()) SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
   try {
     layout::Write(settings_, layout::kEnCours, BaseTime());
   } catch (const std::exception&) {
