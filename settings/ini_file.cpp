@@ -20,13 +20,27 @@ constexpr std::size_t kMaxReadLength = 1023;
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
+bool IniFile::Look() const {
+  // The cache gives its kept copy after one stat; comparing it costs far less than parsing, and
+  // the unchanged bytes of a file read again (one that changed within the last moment, or any
+  // file where the cache keeps nothing) are not parsed again either.
+  std::optional<std::string> now = cache_.Read(path_);
+  if (now == contents_) return false;
+  contents_ = std::move(now);
+  parsed_ = contents_ ? ini::ParsedContents(*contents_) : ini::ParsedContents();
+  return true;
+}
+
+std::string IniFile::HeldText(std::string_view section, std::string_view key,
+                              std::string_view def) const {
+  const std::optional<std::string_view> value = parsed_.Find(section, key);
+  return utf8::Prefix(value ? *value : def, kMaxReadLength);
+}
+
 std::string IniFile::ReadSettingText(std::string_view section, std::string_view key,
                                      std::string_view def) const {
-  std::optional<std::string> value;
-  if (const std::optional<std::string> contents = cache_.Read(path_)) {
-    value = ini::FindValue(*contents, section, key);
-  }
-  return utf8::Prefix(value ? std::string_view(*value) : def, kMaxReadLength);
+  Look();
+  return HeldText(section, key, def);
 }
 
 std::int32_t IniFile::ReadSettingInteger(std::string_view section, std::string_view key,

@@ -2,7 +2,8 @@
 #pragma once
 
 // The INI access object. Opening it touches nothing; every read looks at the file (stat) and opens,
-// reads and closes it unless it is the one read last (settings/file_read_cache.h), every write
+// reads and closes it unless it is the one read last (settings/file_read_cache.h), and parses it
+// again only when what it holds has changed since the last look; every write
 // rewrites the whole file through a temporary file in the same folder that replaces it by rename,
 // or in place when it cannot be replaced (settings/file_replace.h). Section and key names match
 // regardless of case; lines the program does not know are kept (the syntax is described in
@@ -10,10 +11,12 @@
 // throws WriteError with the file's absolute path and leaves the old file byte for byte.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "settings/file_read_cache.h"
+#include "settings/ini_text.h"
 
 namespace tarvenock {
 
@@ -46,12 +49,22 @@ class IniFile {
   // With nothing to erase (no file, or no such section) nothing is written and nothing fails.
   void EraseSettingSection(std::string_view section) const;
 
+  // Looks at the file as every read does: one stat while it is the one read last; a changed file
+  // is read, and parsed when its bytes differ from the last ones. True when they differ: the
+  // keys may read otherwise from now on.
+  bool Look() const;
+  // ReadSettingText without looking at the file: the value as the last look found it.
+  std::string HeldText(std::string_view section, std::string_view key, std::string_view def) const;
+
   // How many times the file was opened and read so far, for the tests.
   long FileReads() const { return cache_.reads(); }
 
  private:
   std::string path_;
   mutable files::FileReadCache cache_;
+  // The file as the last look found it (nothing: missing or unreadable), and its keys.
+  mutable std::optional<std::string> contents_;
+  mutable ini::ParsedContents parsed_;
 };
 
 // The integer reading rule on its own: the value of text, or def when it breaks the rule.

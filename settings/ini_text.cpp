@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ini_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -178,6 +179,40 @@ std::optional<std::string> FindValue(std::string_view contents, std::string_view
     }
   }
   return std::nullopt;
+}
+
+bool NameLess::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = AsciiLower(a[i]);
+    const char y = AsciiLower(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  }
+  return a.size() < b.size();
+}
+
+ParsedContents::ParsedContents(std::string_view contents) {
+  // The same walk as FindValue's, for every name at once: only the first section of a name
+  // counts, and in it the first line of a key.
+  LineReader reader(contents);
+  Keys* current = nullptr;
+  for (Line line; reader.Next(&line);) {
+    if (line.kind == LineKind::Section) {
+      const auto [at, first] = sections_.try_emplace(std::string(line.name));
+      current = first ? &at->second : nullptr;
+    } else if (current != nullptr && line.kind == LineKind::Key) {
+      current->try_emplace(std::string(line.name), DecodeValue(RawValue(line)));
+    }
+  }
+}
+
+std::optional<std::string_view> ParsedContents::Find(std::string_view section,
+                                                     std::string_view key) const {
+  const auto keys = sections_.find(section);
+  if (keys == sections_.end()) return std::nullopt;
+  const auto value = keys->second.find(key);
+  if (value == keys->second.end()) return std::nullopt;
+  return value->second;
 }
 
 std::string SetValue(std::string_view contents, std::string_view section, std::string_view key,

@@ -18,11 +18,33 @@
 //   first counts, and inside it the first line of a key counts.
 // Every line that an operation does not change keeps its bytes.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvenock::ini {
+
+// Orders names regardless of ASCII case, so that a lookup needs no lowered copy of the name.
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// The contents parsed once: every key that FindValue finds, with the value it gives, so that a
+// reader who asks again and again (a flag per keystroke) looks up a map instead of scanning text.
+class ParsedContents {
+ public:
+  ParsedContents() = default;  // a missing or empty file
+  explicit ParsedContents(std::string_view contents);
+
+  // FindValue(contents, section, key), from the map.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+
+ private:
+  using Keys = std::map<std::string, std::string, NameLess>;
+  std::map<std::string, Keys, NameLess> sections_;
+};
 
 // The key's value as read (blanks and one pair of quotes removed), or nothing when the section or
 // the key is missing.

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "common/error.h"
-
 namespace tarvenock::layout {
 
 std::string BaseTimeKey(int index) { return std::to_string(index); }
@@ -103,19 +101,6 @@ int CentredPosition(int screenSize, int windowSize) {
   // Integer division of the difference halves toward zero, as the position defaults need.
   const std::int64_t difference = std::int64_t{screenSize} - windowSize;
   return static_cast<int>(difference / 2);
-}
-
-// The message of a failed save of the window's position, from the main window's frame corner.
-constexpr DialogOffset kPositionCantSaveOffset{35, 43};
-
-void SaveWindowPosition(const Settings& settings, int top, int left, MessageDialogs& dialogs) {
-  try {
-    Write(settings, kHaut, top);
-    Write(settings, kGauche, left);
-  } catch (const WriteError&) {
-    dialogs.Show(DialogKind::Information, kCantSaveMessage, DialogButtons::Ok,
-                 DialogPosition::Beside(left, top, kPositionCantSaveOffset));
-  }
 }
 
 }  // namespace tarvenock::layout

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_dialog.h"
 #include "settings/settings.h"
 
 namespace tarvenock::layout {
@@ -137,9 +136,5 @@ int CentredPosition(int screenSize, int windowSize);
 // "Full or readonly drive :\r\ncan't save your settings."
 inline constexpr std::string_view kCantSaveMessage =
     "Full or readonly drive :\r\ncan't save your settings.";
-
-// Writes Position/Haut then Position/Gauche. A failed write skips the rest and shows
-// kCantSaveMessage (information, OK) at left + 35, top + 43; it never throws a WriteError.
-void SaveWindowPosition(const Settings& settings, int top, int left, MessageDialogs& dialogs);
 
 }  // namespace tarvenock::layout

@@ -4,8 +4,8 @@
 #include "settings/layout.h"
 
 namespace tarvenock {
-// Each flag is read afresh at every call; without a file, or without its key, it is its default
-// (true, the keyboard's for the numpad), and nothing is created.
+// Each call looks at the file first, so a flag is never older than the file; without a file, or
+// without its key, it is its default (true, the keyboard's for the numpad), and nothing is created.
 static_assert(layout::kTiers.def && layout::kDecimales.def && layout::kEcarts.def);
 
 bool SettingThirds(const Settings& settings) { return layout::Read(settings, layout::kTiers); }

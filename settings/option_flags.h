@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The four option flags of the calculating code. Each call reads the settings file afresh (no copy
-// is kept, so a change is seen at the very next call); without a file every flag is true (the
-// numpad's is the keyboard's default, Settings::VirtualPadDefault) and the file is not created.
+// The four option flags of the calculating code. Each call looks at the settings file first
+// (Settings keeps it parsed and reads it again only when it changed), so a change is seen at the
+// very next call; without a file every flag is true (the numpad's is the keyboard's default,
+// Settings::VirtualPadDefault) and the file is not created.
 
 #include "settings/settings.h"
 

@@ -19,37 +19,81 @@ Settings Settings::ForThisProgram() { return Settings(SettingsFile()); }
 
 bool Settings::Exists() const { return SettingsFileExists(path()); }
 
+void Settings::Tell() const {
+  struct Told {
+    ~Told() { telling = was; }
+    bool& telling;
+    bool was;
+  } told{telling_, telling_};
+  telling_ = true;
+  listeners_.Tell();
+}
+
+void Settings::LookAndTell() const {
+  if (ini_.Look()) Tell();
+}
+
+void Settings::Look() const {
+  // A subscriber being told reads what the look that told it found.
+  if (oneLooks_ > 0 || telling_) return;
+  LookAndTell();
+}
+
+Settings::Subscription Settings::Subscribe(std::function<void()> onChange) const {
+  return listeners_.Add(std::move(onChange));
+}
+
+Settings::OneLook::OneLook(const Settings& settings) : settings_(settings) {
+  settings_.Look();
+  ++settings_.oneLooks_;
+}
+
+void Settings::SetVirtualPadDefault(bool on) {
+  if (on == virtualPadDefault_) return;
+  virtualPadDefault_ = on;
+  Tell();
+}
+
 std::string Settings::ReadText(std::string_view section, std::string_view key,
                                std::string_view def) const {
-  return ini_.ReadSettingText(section, key, def);
+  Look();
+  return ini_.HeldText(section, key, def);
 }
 
 std::int32_t Settings::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t def) const {
-  return ini_.ReadSettingInteger(section, key, def);
+  return ReadIntegerRule(ReadText(section, key, ""), def);
 }
 
 bool Settings::ReadFlag(std::string_view section, std::string_view key, bool def) const {
-  return ini_.ReadSettingFlag(section, key, def);
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+// After a write the file is looked at whatever holds the looks: what this program wrote is always
+// seen, and told, at once. A failed write leaves the file as it was: nothing to tell.
 void Settings::WriteText(std::string_view section, std::string_view key,
                          std::string_view value) const {
   MakeSettingsFolderFor(path());
   ini_.WriteSettingText(section, key, value);
+  LookAndTell();
 }
 
 void Settings::WriteInteger(std::string_view section, std::string_view key,
                             std::int32_t value) const {
   MakeSettingsFolderFor(path());
   ini_.WriteSettingInteger(section, key, value);
+  LookAndTell();
 }
 
 void Settings::WriteFlag(std::string_view section, std::string_view key, bool value) const {
   MakeSettingsFolderFor(path());
   ini_.WriteSettingFlag(section, key, value);
+  LookAndTell();
 }
 
-void Settings::EraseSection(std::string_view section) const { ini_.EraseSettingSection(section); }
+void Settings::EraseSection(std::string_view section) const {
+  ini_.EraseSettingSection(section);
+  LookAndTell();
+}
 
 }  // namespace tarvenock

@@ -30,26 +30,41 @@ const std::string kDivideSign = utf8::Encode(keys::kDivide);
 
 TapeEngine::TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
                        const Settings& settings)
-    : tape_(tape), display_(display), dialogs_(dialogs), settings_(settings) {
+    : tape_(tape),
+      display_(display),
+      dialogs_(dialogs),
+      settings_(settings),
+      flags_(ReadFlags(settings)),
+      flagsFollow_(settings.Subscribe([this] { flags_ = ReadFlags(settings_); })) {
   state_.status = " Ready...";  // as the window opens
 }
 
-TapeEngine::HeldFlags::HeldFlags(TapeEngine& engine) : engine_(engine) {
-  const Settings& file = engine.settings_;
-  engine_.held_ = Flags{SettingThirds(file), SettingTwoDecimals(file), SettingGaps(file),
-                        SettingVirtualPad(file)};
+TapeEngine::Flags TapeEngine::ReadFlags(const Settings& settings) {
+  return Flags{SettingThirds(settings), SettingTwoDecimals(settings), SettingGaps(settings),
+               SettingVirtualPad(settings)};
 }
 
-bool TapeEngine::Thirds() const { return held_ ? held_->thirds : SettingThirds(settings_); }
+// Each use looks at the file first, so that a change made by hand or by another copy of the program
+// is seen at the very next use, as when every use read the file; the look finding a change
+// refreshes the flags through the subscription before they are returned.
+bool TapeEngine::Thirds() const {
+  settings_.Look();
+  return flags_.thirds;
+}
 
 bool TapeEngine::TwoDecimals() const {
-  return held_ ? held_->twoDecimals : SettingTwoDecimals(settings_);
+  settings_.Look();
+  return flags_.twoDecimals;
 }
 
-bool TapeEngine::Gaps() const { return held_ ? held_->gaps : SettingGaps(settings_); }
+bool TapeEngine::Gaps() const {
+  settings_.Look();
+  return flags_.gaps;
+}
 
 bool TapeEngine::VirtualPad() const {
-  return held_ ? held_->virtualPad : SettingVirtualPad(settings_);
+  settings_.Look();
+  return flags_.virtualPad;
 }
 
 char32_t TapeEngine::Padded(char32_t key) const {

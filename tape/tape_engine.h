@@ -31,11 +31,14 @@ inline constexpr std::string_view kRuleLine = "= \u2013\u2013\u2013\u2013\u2013\
 
 class TapeEngine {
  public:
-  // settings is the file the option flags are read from, afresh at every use; it must outlive the
-  // engine.
+  // settings is the file the option flags come from, looked at again at every use; it must outlive
+  // the engine.
   TapeEngine(TapeLines& tape, CalculatorDisplay& display, MessageDialogs& dialogs,
              const Settings& settings);
   TapeEngine(TapeLines&, CalculatorDisplay&, MessageDialogs&, const Settings&&) = delete;
+  // The flags' subscription calls back into this object where it stands.
+  TapeEngine(const TapeEngine&) = delete;
+  TapeEngine& operator=(const TapeEngine&) = delete;
 
   // A key typed on the tape, the one way in for typed and pasted keys alike: the key preview (the
   // virtual numpad, the typed marker), then the tape's key dispatcher, and the key that comes out
@@ -88,27 +91,17 @@ class TapeEngine {
   EngineState Snapshot() const { return state_; }
   void Restore(const EngineState& state);
 
-  // While one exists, the option flags are read once, when it begins, instead of at every use: a
-  // paste types its thousands of keys under the flags that stood when it began.
-  class HeldFlags {
-   public:
-    explicit HeldFlags(TapeEngine& engine);
-    ~HeldFlags() { engine_.held_.reset(); }
-    HeldFlags(const HeldFlags&) = delete;
-    HeldFlags& operator=(const HeldFlags&) = delete;
-
-   private:
-    TapeEngine& engine_;
-  };
-
  private:
+  // The four option flags as the settings file last gave them. The subscription refreshes them
+  // after every change that the settings find; each use asks the settings to look at the file
+  // first (one stat while it is unchanged), so that a change is seen at the very use after it.
   struct Flags {
     bool thirds;
     bool twoDecimals;
     bool gaps;
     bool virtualPad;
   };
-  // The flags, held or read afresh.
+  static Flags ReadFlags(const Settings& settings);
   bool Thirds() const;
   bool TwoDecimals() const;
   bool Gaps() const;
@@ -158,7 +151,8 @@ class TapeEngine {
 
   EngineState state_;
   Refusal raised_ = Refusal::None;  // the refusal shown while the current key was handled
-  std::optional<Flags> held_;
+  Flags flags_;
+  Settings::Subscription flagsFollow_;
 };
 
 }  // namespace tarvenock

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
+#include "settings/ini_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -272,6 +276,46 @@ TEST(IniFileRelative, WriteErrorsNameTheAbsolutePath) {
     EXPECT_EQ(std::string(error.what()), "Ne peut \u00e9crire dans " + error.path());
   }
   fs::current_path(previous);
+}
+
+// The parsed form answers every lookup as a scan of the text does, on the syntax's corners: case,
+// a section twice, a key twice, keys before any section, comments, quotes, a mark, "\r\n", lines
+// that are no key.
+TEST(ParsedContents, FindsWhatTheTextScanFinds) {
+  const char* kContents[] = {
+      "",
+      "Tiers=0\n[Formats]\nTiers=1\n",
+      "[formats]\nTIERS=0\ntiers=1\n[Police]\nName = \" Arial \"\n[FORMATS]\nEcarts=0\n",
+      "\xEF\xBB\xBF[Formats]\r\n; Tiers=0\r\n#Ecarts=0\r\n  Decimales =\t0 \r\nPadVirtuel\r\n",
+      "[Formats\nTiers=0\n[]\n=1\nx=\n[ Reference ] after\n0=7h30\n1=\"\"\n2=\"\n",
+      "[Formats]\nTiers=0\r",
+  };
+  const std::pair<const char*, const char*> kNames[] = {
+      {"Formats", "Tiers"},
+      {"formats", "ECARTS"},
+      {"Formats", "Decimales"},
+      {"Formats", "PadVirtuel"},
+      {"Police", "Name"},
+      {"", "x"},
+      {"", ""},
+      {"Reference", "0"},
+      {"Reference", "1"},
+      {"Reference", "2"},
+      {"Formats", "; Tiers"},
+      {"Missing", "Tiers"},
+  };
+  for (const char* contents : kContents) {
+    const ini::ParsedContents parsed(contents);
+    for (const auto& [section, key] : kNames) {
+      SCOPED_TRACE(::testing::Message() << '"' << contents << "\" " << section << "/" << key);
+      const std::optional<std::string> scanned = ini::FindValue(contents, section, key);
+      const std::optional<std::string_view> found = parsed.Find(section, key);
+      ASSERT_EQ(found.has_value(), scanned.has_value());
+      if (found) {
+        EXPECT_EQ(*found, *scanned);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "settings/layout.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -11,14 +10,12 @@
 #include "settings/ini_file.h"
 #include "settings/option_flags.h"
 #include "settings/settings.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadFile;
 using testing::WriteFile;
 
 class LayoutTest : public ::testing::Test {
@@ -118,27 +115,6 @@ TEST(CentredPosition, HalvesTowardZero) {
   EXPECT_EQ(layout::CentredPosition(300, 305), -2);  // -5 / 2
   EXPECT_EQ(layout::CentredPosition(300, 306), -3);
   EXPECT_EQ(layout::CentredPosition(0, 0), 0);
-}
-
-TEST_F(LayoutTest, SaveWindowPositionWritesTopThenLeft) {
-  testing::RecordingDialogs dialogs;
-  layout::SaveWindowPosition(Settings(path_), 120, -8, dialogs);
-  EXPECT_TRUE(dialogs.shown().empty());
-  EXPECT_EQ(ReadFile(path_), "[Position]\nHaut=120\nGauche=-8\n");
-}
-
-TEST_F(LayoutTest, AFailedSaveShowsTheMessageAndGoesNoFurther) {
-  const std::string before = "[Position]\nHaut=1\nGauche=2\n";
-  WriteFile(path_, before);
-  ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
-  testing::RecordingDialogs dialogs;
-  EXPECT_NO_THROW(layout::SaveWindowPosition(Settings(path_), 100, 200, dialogs));
-  ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Information);
-  EXPECT_EQ(dialogs.shown()[0].text, "Full or readonly drive :\r\ncan't save your settings.");
-  EXPECT_EQ(dialogs.shown()[0].buttons, DialogButtons::Ok);
-  EXPECT_EQ(dialogs.shown()[0].position, DialogPosition::At(235, 143));
-  EXPECT_EQ(ReadFile(path_), before);
 }
 
 }  // namespace

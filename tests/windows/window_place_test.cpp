@@ -2,12 +2,17 @@
 // Where the main window opens from its stored place: a place at which the whole frame lies on a
 // screen is kept, any other gives way to the nearest one that does.
 
+#include <sys/stat.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
 #include <climits>
+#include <string>
 
 #include "settings/layout.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_dir.h"
 #include "tests/windows/window_fixture.h"
 #include "windows/platform/window_place.h"
 
@@ -17,6 +22,32 @@ class WindowPlaceTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void saveWindowPositionWritesTopThenLeft() {
+    TempDir dir;
+    const std::string path = dir.File("Quorvane.ini");
+    RecordingDialogs dialogs;
+    SaveWindowPosition(Settings(path), 120, -8, dialogs);
+    QVERIFY(dialogs.shown().empty());
+    QCOMPARE(ReadFile(path), std::string("[Position]\nHaut=120\nGauche=-8\n"));
+  }
+
+  void aFailedSaveShowsTheMessageAndGoesNoFurther() {
+    TempDir dir;
+    const std::string path = dir.File("Quorvane.ini");
+    const std::string before = "[Position]\nHaut=1\nGauche=2\n";
+    WriteFile(path, before);
+    QCOMPARE(chmod(path.c_str(), 0444), 0);
+    RecordingDialogs dialogs;
+    SaveWindowPosition(Settings(path), 100, 200, dialogs);  // no WriteError comes out
+    QCOMPARE(dialogs.shown().size(), std::size_t{1});
+    QVERIFY(dialogs.shown()[0].kind == DialogKind::Information);
+    QCOMPARE(dialogs.shown()[0].text,
+             std::string("Full or readonly drive :\r\ncan't save your settings."));
+    QVERIFY(dialogs.shown()[0].buttons == DialogButtons::Ok);
+    QVERIFY(dialogs.shown()[0].position == DialogPosition::At(235, 143));
+    QCOMPARE(ReadFile(path), before);
+  }
+
   void storedPlacesOnAndOffTheScreen() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize size = WindowFixture().Open().frameGeometry().size();

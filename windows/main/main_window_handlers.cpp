@@ -111,8 +111,7 @@ void TCalculette::closeEvent(QCloseEvent* event) {
 void TCalculette::FormClose() {
   // Where the platform cannot tell the window's place, the stored one stays as it was rather than
   // giving way to a made-up one.
-  if (TellsWindowPlaces())
-    layout::SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
+  if (TellsWindowPlaces()) SaveWindowPosition(settings_, WindowTop(), WindowLeft(), dialogs_);
   try {
     layout::Write(settings_, layout::kEnCours, BaseTime());
   } catch (const std::exception&) {
@@ -526,7 +525,8 @@ void TCalculette::TypeIntoTape(const QString& text) {
   // One step of undo and one write of the kept tape, once the paste is shown whole.
   const TapeKeeping::Hold oneStep(*keeping_);
   const PasteDialogs::Paste paste(*keyDialogs_);
-  const TapeEngine::HeldFlags flags(*engine_);
+  // The option flags stand as the paste began (one look at the file, not one per key).
+  const Settings::OneLook oneLook(settings_);
   // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
   struct Hold {
     explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }

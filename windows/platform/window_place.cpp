@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/error.h"
+#include "settings/layout.h"
 #include "windows/platform/screen_pixels.h"
 
 namespace tarvenock {
@@ -132,5 +134,18 @@ void PlaceFrame(QWidget& window, QPoint corner) {
 }
 
 QPoint FrameCorner(const QWidget& window) { return ToScreenPixels(window.pos()); }
+
+// The message of a failed save of the window's position, from the main window's frame corner.
+constexpr DialogOffset kPositionCantSaveOffset{35, 43};
+
+void SaveWindowPosition(const Settings& settings, int top, int left, MessageDialogs& dialogs) {
+  try {
+    layout::Write(settings, layout::kHaut, top);
+    layout::Write(settings, layout::kGauche, left);
+  } catch (const WriteError&) {
+    dialogs.Show(DialogKind::Information, layout::kCantSaveMessage, DialogButtons::Ok,
+                 DialogPosition::Beside(left, top, kPositionCantSaveOffset));
+  }
+}
 
 }  // namespace tarvenock

@@ -10,6 +10,9 @@
 #include <QSize>
 #include <QString>
 
+#include "common/message_dialog.h"
+#include "settings/settings.h"
+
 class QWidget;
 
 namespace tarvenock {
@@ -37,5 +40,10 @@ void PlaceFrame(QWidget& window, QPoint corner);
 
 // The top-left corner of window's frame, in screen pixels.
 QPoint FrameCorner(const QWidget& window);
+
+// The main window's place as it closes: writes Position/Haut then Position/Gauche. A failed write
+// skips the rest and shows kCantSaveMessage (information, OK) at left + 35, top + 43; it never
+// throws a WriteError.
+void SaveWindowPosition(const Settings& settings, int top, int left, MessageDialogs& dialogs);
 
 }  // namespace tarvenock
