@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
+#include <string>
+
 #include "settings/wide_path_windows.h"
 #include "tests/cli/run_program.h"
 
@@ -62,9 +64,17 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
   startup.hStdOutput = writeOut;
   startup.hStdError = errFile;
   PROCESS_INFORMATION child{};
-  const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                      nullptr, nullptr, &startup, &child) != 0;
+  // Wine under load now and then fails to start a process that starts the next time.
+  bool started = false;
+  DWORD startError = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(100);
+    started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &startup, &child) != 0;
+    if (!started) startError = GetLastError();
+  }
   CloseHandle(writeOut);
+  if (!started) *err = "CreateProcessW failed with error " + std::to_string(startError) + "\n";
   DWORD status = static_cast<DWORD>(-1);
   if (started) {
     *out = ReadAll(readOut);

@@ -12,8 +12,8 @@ namespace tarvenock {
 
 class TapePrinting;
 
-// The module's file name in each of its folders.
-inline constexpr char kPrintingModuleFileName[] = "tarvenock-printing.so";
+// The module's file name in each of its folders (the build names it for the system).
+inline constexpr char kPrintingModuleFileName[] = TARVENOCK_PRINTING_MODULE_FILE_NAME;
 
 // Where the module of a program in programsFolder (an absolute path) is looked for: a portable
 // copy (settings/settings_file.h tells one) looks only beside its executable, an installed one
