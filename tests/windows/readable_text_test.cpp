@@ -218,9 +218,11 @@ class ReadableTextTest : public QObject {
     QObject::connect(timer, &QTimer::timeout, [timer, &faults] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !dialog->isVisible()) return;
+      // Stopped first: deleted later only, it could fire again on the next test's dialog.
+      timer->stop();
+      timer->deleteLater();
       faults = UnreadableTexts(*dialog);
       dialog->reject();
-      timer->deleteLater();
     });
     timer->start(10);
     TapeFont start;

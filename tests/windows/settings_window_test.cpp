@@ -44,14 +44,17 @@ TapeFont Courier() {
 
 void MakeReadOnly(const std::string& path) { QCOMPARE(chmod(path.c_str(), 0444), 0); }
 
-// Accepts or cancels the next dialog run modally, as soon as it is shown.
+// Accepts or cancels the next dialog run modally, as soon as it is shown. The timer stops before
+// it answers: deleted later only, it could still fire on the dialog that the test opens next and
+// answer that one too (seen on a loaded machine).
 void AnswerNextDialog(bool accept) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, accept] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) return;
-    accept ? dialog->accept() : dialog->reject();
+    timer->stop();
     timer->deleteLater();
+    accept ? dialog->accept() : dialog->reject();
   });
   timer->start(10);
 }
