@@ -101,9 +101,10 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
   settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, [this] { SettleWindow(); });
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
+  Render(engine_->State(), true);
   baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);
   keeping_ = std::make_unique<TapeKeeping>(*donnees_, *engine_,
-                                           [this](std::string_view text) { SetStatus(text); });
+                                           [this](std::string_view text) { ShowStatusNote(text); });
   connect(keeping_.get(), &TapeKeeping::keptChanged, this,
           [this](bool kept) { keptTapeState_->setVisible(!kept); });
   fontDialog1_ = std::make_unique<QtFontChooser>(this);
@@ -161,7 +162,6 @@ void TCalculette::BuildControls() {
   signe_->setAutoFillBackground(true);
   PaintSign(ColorFromPlatform(kColorBlack));
   donnees_->PaintOver(signe_);
-  SetSign("");
 
   pourCent_ = new QLabel(central);
   pourCent_->setObjectName(QStringLiteral("PourCent"));
@@ -191,7 +191,6 @@ void TCalculette::BuildControls() {
   keptTapeState_->setVisible(false);
   barreEtat_->addPermanentWidget(keptTapeState_);
   setStatusBar(barreEtat_);
-  SetStatus(" Ready...");
 
   panel2_ = BoxPanel(central, "Panel2", tr("Subtotal box"), QRect(187, 5, 130, 50));
   label12_ = AddTextControl(panel2_, "Label12", tr("Current subtotal"), QPoint(6, 5),
@@ -201,7 +200,6 @@ void TCalculette::BuildControls() {
   sousTotal_->setAccessibleName(tr("Current subtotal"));
   sousTotal_->setGeometry(7, 23, 116, 20);
   sousTotal_->setFont(ArialFont(13, true));
-  SetSubtotal("");
 
   panel3_ = BoxPanel(central, "Panel3", tr("Commands"), QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);
@@ -282,8 +280,6 @@ void TCalculette::BuildGapBox(QWidget* central) {
     if (!text.isEmpty()) GiveGapItsFont();
   });
   Paint(ecart_, QPalette::Base, ColorFromPlatform(kColorBlack));
-  SetGapColor(kColorBlack);
-  SetGapText("");
 
   connect(ecartOnOff_, &QCheckBox::toggled, this, &TCalculette::EcartON_OFFClick);
   connect(label3_, &ClickableLabel::clicked, this, &TCalculette::Label3Click);

@@ -19,7 +19,6 @@
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"
-#include "windows/main/held_displays.h"
 #include "windows/main/paste_breaks.h"
 #include "windows/tools/window_context.h"
 
@@ -59,21 +58,20 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
               QWidget* parent = nullptr);
   ~TCalculette() override;
 
-  // CalculatorDisplay, and what the displays show.
-  std::string Status() const;
-  void SetStatus(std::string_view text) override;
-  std::string Sign() const;
-  void SetSign(std::string_view text) override;
-  std::string Subtotal() const;
-  void SetSubtotal(std::string_view text) override;
-  std::string GapText() const;
-  void SetGapText(std::string_view text) override;
-  std::uint32_t GapColor() const { return held_ ? held_->gapColor : gapColor_; }
-  void SetGapColor(std::uint32_t color) override;
+  // CalculatorDisplay. While a key or a paste is under way the window shows the engine's state at
+  // its end, at its breaks and before its messages, not at every change.
+  void Show(const EngineState& state) override;
   std::string BaseTime() const override;
   void FocusTape() override;
   int WindowLeft() const override;
   int WindowTop() const override;
+  // What the displays show, whole: the engine's state, and the status line's own message while it
+  // lasts (the subtotal display may show its text cut).
+  const std::string& Status() const;
+  const std::string& Sign() const { return engine_->Sign(); }
+  const std::string& Subtotal() const { return engine_->Subtotal(); }
+  const std::string& GapText() const { return engine_->GapText(); }
+  std::uint32_t GapColor() const { return engine_->GapColor(); }
 
   TapeEngine& engine() { return *engine_; }
   TapeEdit& tape() { return *donnees_; }
@@ -180,26 +178,33 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void RefuseControlKey(char32_t key);
   // The base-time box's own events: key-down and the mouse wheel.
   bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
-  // Refreshes the hidden markers and the accessible descriptions after the engine ran.
-  // afterKey: at the end of a key on the tape, whose repaint comes next.
+  // Shows the engine's state and notes the change for the kept tape after the engine ran, unless
+  // a key or a paste holds the displays. afterKey: at the end of a key on the tape, whose repaint
+  // comes next.
   void AfterEngine(bool afterKey = false);
+  void ShowEngine(bool afterKey);
+  // Puts the state on the displays that show other texts; each display compares with what it was
+  // last given, never with its widget's text. all: every display, as the window is built.
+  void Render(const EngineState& state, bool all = false);
+  void RenderStatus(const EngineState& state, bool all);
+  // A message of the window's own in the status line (the kept tape's), until the engine's next
+  // status.
+  void ShowStatusNote(std::string_view text);
   void DescribeTape();
-  // The gap box's description: its text and what its colour means; within a tape key, once the
-  // key is over (or before a box it shows).
+  // The gap box's description: its text and what its colour means.
   void DescribeGap();
-  void DescribeGapNow();
   // The gap switch's label, kept as the core names it and shown in the user's language.
   void ShowGapLabel(std::string_view label);
-  // While a paste types, the displays and the hidden markers keep their texts in held_; these put
-  // them on the widgets (the hold goes on).
-  void HoldDisplays();
-  void ShowHeldDisplays();
-  // Puts held texts on the displays that show others.
-  void PutDisplays(const HeldDisplays& held);
-  // Before a message of a paste and at its breaks: the tape's pending edit, then the held displays.
+  // From the start of a key or a paste until its end (--holds_), the engine's changes wait for
+  // SettleWindow or the end to be shown.
+  void HoldDisplays() {
+    if (holds_++ == 0) cornerOf_.reset();
+  }
+  // Before a message of a key or a paste and at a paste's breaks: the tape's pending edit, then the
+  // engine's state (the hold goes on).
   void SettleWindow();
   WindowCorner Corner() const;
-  // FrameCorner, looked up once per window position while a paste holds the displays.
+  // FrameCorner, looked up once per window position while a key or a paste holds the displays.
   QPoint HeldCorner() const;
 
   MessageDialogs& dialogs_;
@@ -215,11 +220,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QStatusBar* barreEtat_ = nullptr;
   QLabel* statusPanel_ = nullptr;
   QLabel* keptTapeState_ = nullptr;  // shown while the tape is not kept
-  std::string statusText_;           // as the engine wrote it; the panel shows it translated
   QFrame* panel2_ = nullptr;
   QLabel* label12_ = nullptr;
   QLabel* sousTotal_ = nullptr;
-  std::string subtotalText_;  // as the engine wrote it; the display may show it cut
   QFrame* panel3_ = nullptr;
   QPushButton* bitBtnClear_ = nullptr;
   QPushButton* bitBtnAnnuler_ = nullptr;
@@ -258,7 +261,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // The red of "Not kept", in a shade that reads on the status bar.
   void PaintNotKept();
 
-  std::uint32_t gapColor_ = kColorBlack;
   bool painted_ = false;  // the window has had its first paint
   QPointer<HelpViewer> helpViewer_;
   // What the engine and the key path show their messages with: the window's dialogs, after the
@@ -275,15 +277,22 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   TapeOutputs* tapeOutputs_ = nullptr;
   QPoint settingsPlace_;
   WindowContext toolContext_{};
-  // Tape keys being handled, and whether the gap's description waits for their end.
-  int keyDepth_ = 0;
   // The texts of the tape's description as translated, looked up again after a change of language.
   struct TapeTexts {
     QString empty, oneLine, lines, last;
   };
   std::optional<TapeTexts> tapeTexts_;
-  bool gapToDescribe_ = false;
-  std::optional<HeldDisplays> held_;
+  // What the displays were last given (the status as shown, the note included): each changes only
+  // when its text does, so that a screen reader hears each change once.
+  EngineState shown_;
+  std::optional<std::string> statusNote_;
+  unsigned statusNoteAt_ = 0;  // the engine's status writes when the note came
+  // Keys and pastes under way, which hold the displays; the frame's corner while they do, and the
+  // window position it was found for: finding the screen of a position costs more than a key, and
+  // the window only moves when events are processed.
+  int holds_ = 0;
+  mutable std::optional<QPoint> cornerOf_;
+  mutable QPoint corner_;
   PasteBreakTimes pasteBreakTimes_;
   // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
   FocusLeaveWatch* heureRefLeave_ = nullptr;

@@ -20,7 +20,6 @@
 #include "settings/tape_font.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
-#include "windows/adapters/fitting_text.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
 #include "windows/adapters/shown_text.h"
@@ -43,14 +42,7 @@
 namespace tarvenock {
 namespace {
 
-// Each display tells a screen reader of a change once: a text or a description set again as it
-// stands would be announced again. ShowText returns whether the text changed.
-bool ShowText(QLabel& label, const QString& text) {
-  if (label.text() == text) return false;
-  label.setText(text);
-  return true;
-}
-
+// A description set again as it stands would be announced again.
 void Describe(QWidget& widget, const QString& description) {
   if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
 }
@@ -165,169 +157,16 @@ void TCalculette::KeepTapeIn(const std::string& path) {
 }
 
 void TCalculette::UndoTape() {
-  if (held_) return;  // a paste's breaks take no commands
+  if (holds_ > 0) return;  // a paste's breaks take no commands
   if (keeping_->Undo()) AfterEngine();
 }
 
 void TCalculette::RedoTape() {
-  if (held_) return;
+  if (holds_ > 0) return;
   if (keeping_->Redo()) AfterEngine();
 }
 
-// ---- The displays ------------------------------------------------------------------------------
-
-std::string TCalculette::Status() const { return held_ ? held_->status : statusText_; }
-
-void TCalculette::SetStatus(std::string_view text) {
-  if (held_) {
-    held_->status = text;
-    return;
-  }
-  statusText_ = text;
-  ShowText(*statusPanel_, ShownText(text));
-  Describe(*statusPanel_, statusPanel_->text().trimmed());
-}
-
-std::string TCalculette::Sign() const { return held_ ? held_->sign : ToStdString(signe_->text()); }
-
-void TCalculette::SetSign(std::string_view text) {
-  if (held_) {
-    held_->sign = text;
-    return;
-  }
-  if (ShowText(*signe_, ToQString(text))) donnees_->UpdateMark();
-  Describe(*signe_, text.empty() ? tr("none") : signe_->text());
-}
-
-std::string TCalculette::Subtotal() const { return held_ ? held_->subtotal : subtotalText_; }
-
-void TCalculette::SetSubtotal(std::string_view text) {
-  if (held_) {
-    held_->subtotal = text;
-    return;
-  }
-  subtotalText_ = text;
-  // A subtotal may be as long as the operand typed, a million digits: every layout of the display
-  // (each repaint) and a screen reader would pay for all of them, though the display shows only
-  // its start. Cut to the screen's width, it shows the same.
-  const QScreen* screen = sousTotal_->screen();
-  const int width = screen != nullptr ? screen->availableGeometry().width() : 1024;
-  ShowText(*sousTotal_, ElideLongWords(ToQString(text), sousTotal_->fontMetrics(), width));
-  Describe(*sousTotal_, text.empty() ? tr("none") : sousTotal_->text());
-}
-
-std::string TCalculette::GapText() const {
-  return held_ ? held_->gapText : ToStdString(ecart_->text());
-}
-
-void TCalculette::SetGapText(std::string_view text) {
-  if (held_) {
-    held_->gapText = text;
-    return;
-  }
-  const QString shown = ToQString(text);
-  // Setting a field's text tells a screen reader of a deletion, an insertion and a caret move,
-  // even for the same text.
-  if (ecart_->text() != shown) {
-    ecart_->setText(shown);
-    ecart_->setCursorPosition(0);
-  }
-  DescribeGap();
-}
-
-void TCalculette::DescribeGap() {
-  // A key may change the gap's colour and then its text: a screen reader hears the outcome once.
-  if (keyDepth_ > 0) {
-    gapToDescribe_ = true;
-    return;
-  }
-  DescribeGapNow();
-}
-
-void TCalculette::DescribeGapNow() {
-  gapToDescribe_ = false;
-  const QString gap = ecart_->text().trimmed();
-  QString description = gap.isEmpty() ? tr("none") : gap;
-  if (!gap.isEmpty() && gapColor_ == kColorRed) description += tr(", short");
-  if (!gap.isEmpty() && gapColor_ == kColorLime) description += tr(", reached");
-  Describe(*ecart_, description);
-}
-
-void TCalculette::SetGapColor(std::uint32_t color) {
-  if (held_) {
-    held_->gapColor = color;
-    return;
-  }
-  // A new palette repaints and re-polishes the box: only when the colour changes.
-  if (color != gapColor_ || ecart_->palette().color(QPalette::Text) != ColorFromPlatform(color)) {
-    gapColor_ = color;
-    Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
-  }
-  DescribeGap();  // the description names the colour's meaning
-}
-
-std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
-
-void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
-
-// The frame's corner in screen pixels: what the settings file stores and what the fixed offsets
-// of the message boxes are added to.
-int TCalculette::WindowLeft() const { return HeldCorner().x(); }
-
-int TCalculette::WindowTop() const { return HeldCorner().y(); }
-
-QPoint TCalculette::HeldCorner() const {
-  if (!held_) return FrameCorner(*this);
-  if (held_->cornerOf != pos()) {
-    held_->corner = FrameCorner(*this);
-    held_->cornerOf = pos();
-  }
-  return held_->corner;
-}
-
-WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
-
-void TCalculette::AfterEngine(bool afterKey) {
-  if (gapToDescribe_) DescribeGapNow();
-  if (held_) return;  // ShowHeldDisplays runs it
-  ShowText(*pourCent_, ToQString(engine_->PourCent()));
-  ShowText(*keys_, ToQString(engine_->Keys()));
-  if (!keeping_) return;
-  if (afterKey) {
-    keeping_->NoteKey();
-  } else {
-    keeping_->NoteChange();
-  }
-}
-
-void TCalculette::HoldDisplays() {
-  held_ = HeldDisplays{Status(), Sign(), Subtotal(), GapText(), gapColor_, std::nullopt, QPoint()};
-}
-
-void TCalculette::SettleWindow() {
-  donnees_->SettleKeyEdit();
-  if (gapToDescribe_) DescribeGapNow();
-  ShowHeldDisplays();
-}
-
-void TCalculette::PutDisplays(const HeldDisplays& held) {
-  if (held.status != Status()) SetStatus(held.status);
-  if (held.sign != Sign()) SetSign(held.sign);
-  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
-  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
-  if (held.gapText != GapText()) SetGapText(held.gapText);
-}
-
-void TCalculette::ShowHeldDisplays() {
-  if (!held_) return;
-  HeldDisplays held = std::move(*held_);
-  held_.reset();
-  PutDisplays(held);
-  AfterEngine();
-  // The screens may change while events are processed: the corner is looked up afresh.
-  held.cornerOf.reset();
-  held_ = std::move(held);
-}
+// ---- The tape's description ------------------------------------------------------------------
 
 void TCalculette::DescribeTape() {
   // Every change of the tape describes it again: the texts are translated once.
@@ -354,8 +193,9 @@ void TCalculette::EcartON_OFFClick() {
 
 void TCalculette::ShowGapLabel(std::string_view label) {
   gapLabel_ = label;
-  label3_->setText(ShownText(label));
-  label3_->setAccessibleDescription(label3_->text().trimmed());
+  const QString shown = ShownText(label);
+  label3_->setText(shown);
+  label3_->setAccessibleDescription(shown.trimmed());
 }
 
 void TCalculette::Label3Click() {
@@ -490,10 +330,8 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
   // The engine may set a display more than once in a key: the displays are held for the key and
   // take its outcome once at its end, so that a screen reader hears each change once (a paste
   // holds them already).
-  const bool hold = !held_;
-  if (hold) HoldDisplays();
+  HoldDisplays();
   const TapeKeeping::Key keyNoted(*keeping_);
-  ++keyDepth_;
   KeyOutcome outcome;
   const bool ran = Guarded(*keyDialogs_, [&] {
     // Inside the guard: an error unwinds the edit before the error box shows.
@@ -504,12 +342,7 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
       keyDialogs_->ShowRefusedCharacter(outcome, WindowLeft(), WindowTop());
     }
   });
-  if (hold) {
-    const HeldDisplays held = std::move(*held_);
-    held_.reset();
-    PutDisplays(held);
-  }
-  --keyDepth_;
+  --holds_;
   AfterEngine(true);
   return ran ? outcome : KeyOutcome::Failed();
 }
@@ -522,17 +355,17 @@ void TCalculette::RefuseControlKey(char32_t key) {
 }
 
 void TCalculette::TypeIntoTape(const QString& text) {
-  if (held_) return;  // the breaks drop input, so no second paste can start within one
+  if (holds_ > 0) return;  // the breaks drop input, so no second paste can start within one
   // One step of undo and one write of the kept tape, once the paste is shown whole.
   const TapeKeeping::Hold oneStep(*keeping_);
   const PasteDialogs::Paste paste(*keyDialogs_);
   const TapeEngine::HeldFlags flags(*engine_);
-  // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
+  // Shows the engine's state when the paste ends, after the tape is shown (Buffered's end).
   struct Hold {
     explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
     ~Hold() {
-      window_.ShowHeldDisplays();
-      window_.held_.reset();
+      --window_.holds_;
+      window_.ShowEngine(false);
     }
     TCalculette& window_;
   };

@@ -33,7 +33,7 @@ void TCalculette::SaveTape1Click() {
 }
 
 std::optional<TapeGap> TCalculette::ShownTapeGap() const {
-  return ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor());
+  return ShownGap(ecartOnOff_->isChecked(), BaseTime(), engine_->State());
 }
 
 void TCalculette::ShowSaveFailed(const std::string& path, const std::string& reason) {
