@@ -23,19 +23,15 @@
 #include "windows/tools/window_context.h"
 
 class QAction;
-class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
 
 namespace tarvenock {
 
-class BaseTimeCombo;
-class ClickableLabel;
-class FocusLeaveWatch;
+class GapBox;
 class HelpViewer;
 class PasteDialogs;
 class SettlingDialogs;
@@ -75,7 +71,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
 
   TapeEngine& engine() { return *engine_; }
   TapeEdit& tape() { return *donnees_; }
-  BaseTimes& baseTimes() { return *baseTimes_; }
+  BaseTimes& baseTimes();
   const Settings& settings() const { return settings_; }
 
   // MainWindowLook, what the settings window changes: the tape's font and colour, the calculating
@@ -112,12 +108,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void BitBtn2Click();
   void BitBtn3Click();
   void DonneesMouseMove();
-  void EcartON_OFFClick();
-  void Label3Click();
-  void HeureRefChange();
-  void HeureRefExit();
-  // Returns true when the key is consumed.
-  bool HeureRefKeyDown(int keyCode);
   // The commands of the tool windows.
   void Prfrences1Click();
   void BitBtn4Click();
@@ -155,11 +145,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void BuildActions();
   void BuildControls();
   void BuildMenus();
-  void BuildGapBox(QWidget* central);
   void FormCreate();
   void RestoreTapeFont();
-  // The gap display's own font, given once.
-  void GiveGapItsFont();
 
   // The key preview: every character typed in a control of the window passes the engine's key
   // preview (TapeEngine::PreviewKey, or TypeOnTape on the tape), then
@@ -176,8 +163,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void TypeIntoBaseTimeBox(const QString& text);
   // A pasted control character: refused with the filter's message, after the key preview.
   void RefuseControlKey(char32_t key);
-  // The base-time box's own events: key-down and the mouse wheel.
-  bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
   // Shows the engine's state and notes the change for the kept tape after the engine ran, unless
   // a key or a paste holds the displays. afterKey: at the end of a key on the tape, whose repaint
   // comes next.
@@ -191,10 +176,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // status.
   void ShowStatusNote(std::string_view text);
   void DescribeTape();
-  // The gap box's description: its text and what its colour means.
-  void DescribeGap();
-  // The gap switch's label, kept as the core names it and shown in the user's language.
-  void ShowGapLabel(std::string_view label);
   // From the start of a key or a paste until its end (--holds_), the engine's changes wait for
   // SettleWindow or the end to be shown.
   void HoldDisplays() {
@@ -229,15 +210,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QPushButton* bitBtnConv_ = nullptr;
   QPushButton* bitBDuree_ = nullptr;
   QPushButton* bitBtnClose_ = nullptr;
-  QFrame* panel4_ = nullptr;
-  QLabel* label9_ = nullptr;
-  QCheckBox* ecartOnOff_ = nullptr;
-  ClickableLabel* label3_ = nullptr;
-  std::string gapLabel_;  // the gap switch's label as the core names it; shown translated
-  BaseTimeCombo* heureRef_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLineEdit* ecart_ = nullptr;
+  GapBox* gapBox_ = nullptr;  // Panel4
   QLabel* itemDate_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   // The commands, each one action wherever it stands: Settings and Exit in the File menu and the
@@ -268,7 +241,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   std::unique_ptr<SettlingDialogs> settlingDialogs_;
   std::unique_ptr<PasteDialogs> keyDialogs_;
   std::unique_ptr<TapeEngine> engine_;
-  std::unique_ptr<BaseTimes> baseTimes_;
   std::unique_ptr<TapeKeeping> keeping_;
   // FontDialog1 and ColorDialog1, shared by every settings window for the whole run.
   std::unique_ptr<FontChooser> fontDialog1_;
@@ -294,8 +266,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   mutable std::optional<QPoint> cornerOf_;
   mutable QPoint corner_;
   PasteBreakTimes pasteBreakTimes_;
-  // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
-  FocusLeaveWatch* heureRefLeave_ = nullptr;
 };
 
 }  // namespace tarvenock

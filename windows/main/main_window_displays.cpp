@@ -3,18 +3,15 @@
 // what the engine reads of the window.
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 
 #include "windows/adapters/fitting_text.h"
 #include "windows/adapters/shown_text.h"
+#include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/main/tape_keeping.h"
-#include "windows/platform/palette_paint.h"
-#include "windows/platform/platform_colour.h"
 #include "windows/platform/qt_text.h"
 #include "windows/platform/window_place.h"
-#include "windows/widgets/base_time_combo.h"
 #include "windows/widgets/tape_edit.h"
 
 namespace tarvenock {
@@ -53,22 +50,7 @@ void TCalculette::Render(const EngineState& state, bool all) {
     sousTotal_->setText(shown);
     Describe(*sousTotal_, state.subtotal.empty() ? tr("none") : shown);
   }
-  bool gapChanged = false;
-  // A new palette repaints and re-polishes the box: only when the colour changes.
-  if (all || state.gapColor != shown_.gapColor) {
-    shown_.gapColor = state.gapColor;
-    Paint(ecart_, QPalette::Text, ColorFromPlatform(state.gapColor));
-    gapChanged = true;
-  }
-  // Setting a field's text tells a screen reader of a deletion, an insertion and a caret move,
-  // even for the same text.
-  if (all || state.gapText != shown_.gapText) {
-    shown_.gapText = state.gapText;
-    ecart_->setText(ToQString(state.gapText));
-    ecart_->setCursorPosition(0);
-    gapChanged = true;
-  }
-  if (gapChanged) DescribeGap();
+  gapBox_->Show(state, all);
   // The hidden markers.
   if (all || state.pourCent != shown_.pourCent) {
     shown_.pourCent = state.pourCent;
@@ -101,15 +83,7 @@ const std::string& TCalculette::Status() const {
   return engine_->Status();
 }
 
-void TCalculette::DescribeGap() {
-  const QString gap = ToQString(shown_.gapText).trimmed();
-  QString description = gap.isEmpty() ? tr("none") : gap;
-  if (!gap.isEmpty() && shown_.GapShort()) description += tr(", short");
-  if (!gap.isEmpty() && shown_.GapReached()) description += tr(", reached");
-  Describe(*ecart_, description);
-}
-
-std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
+std::string TCalculette::BaseTime() const { return gapBox_->BaseTime(); }
 
 void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
 

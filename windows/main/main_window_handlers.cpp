@@ -2,7 +2,6 @@
 // The main window's handlers: start and closing, the commands, the displays the engine drives, the
 // gap switch and the base-time box, and the key preview.
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "windows/adapters/paste_keys.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_font_qt.h"
+#include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/main/tape_keeping.h"
 #include "windows/platform/palette_paint.h"
@@ -34,7 +33,6 @@
 #include "windows/platform/window_place.h"
 #include "windows/tools/about_box.h"
 #include "windows/widgets/base_time_combo.h"
-#include "windows/widgets/clickable.h"
 #include "windows/widgets/help_viewer.h"
 #include "windows/widgets/keystrokes.h"
 #include "windows/widgets/tape_edit.h"
@@ -59,7 +57,7 @@ QSize ScreenSize() {
 
 void TCalculette::FormCreate() {
   itemDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
-  baseTimes_->LoadBaseTimes();
+  gapBox_->baseTimes().LoadBaseTimes();
 
   // Places in screen pixels, as the settings file stores them.
   const QSize screen = ScreenSize();
@@ -84,8 +82,8 @@ void TCalculette::FormCreate() {
   KeepFrameOnScreenOnceShown(*this);
 
   // A change of state runs EcartON_OFFClick, which writes the flag back.
-  ecartOnOff_->setChecked(layout::Read(settings_, layout::kEcarts));
-  heureRef_->SetText(layout::Read(settings_, layout::kEnCours));
+  gapBox_->Restore(layout::Read(settings_, layout::kEcarts),
+                   layout::Read(settings_, layout::kEnCours));
 }
 
 void TCalculette::RestoreTapeFont() {
@@ -151,6 +149,8 @@ void TCalculette::BitBtn3Click() {
 
 void TCalculette::DonneesMouseMove() { FocusTape(); }
 
+BaseTimes& TCalculette::baseTimes() { return gapBox_->baseTimes(); }
+
 void TCalculette::KeepTapeIn(const std::string& path) {
   keeping_->KeepIn(path);
   AfterEngine();
@@ -181,43 +181,6 @@ void TCalculette::DescribeTape() {
   Describe(*donnees_, tapeTexts_->last.arg(lines, ToQString(donnees_->GetLine(count - 1))));
 }
 
-// ---- Gap switch and base-time box --------------------------------------------------------------
-
-void TCalculette::EcartON_OFFClick() {
-  Guarded(dialogs_, [this] {
-    const std::string label = tarvenock::EcartON_OFFClick(settings_, ecartOnOff_->isChecked(),
-                                                          gapLabel_, dialogs_, Corner());
-    ShowGapLabel(label);
-  });
-}
-
-void TCalculette::ShowGapLabel(std::string_view label) {
-  gapLabel_ = label;
-  const QString shown = ShownText(label);
-  label3_->setText(shown);
-  label3_->setAccessibleDescription(shown.trimmed());
-}
-
-void TCalculette::Label3Click() {
-  const GapLabelClick click = tarvenock::Label3Click(ecartOnOff_->isChecked());
-  ShowGapLabel(click.label);
-  ecartOnOff_->setChecked(click.checked);  // runs EcartON_OFFClick
-}
-
-void TCalculette::HeureRefChange() {
-  Guarded(dialogs_, [this] { baseTimes_->HeureRefChange(Corner()); });
-}
-
-void TCalculette::HeureRefExit() {
-  Guarded(dialogs_, [this] { baseTimes_->HeureRefExit(Corner()); });
-}
-
-bool TCalculette::HeureRefKeyDown(int keyCode) {
-  bool consumed = true;
-  Guarded(dialogs_, [&] { consumed = baseTimes_->HeureRefKeyDown(keyCode, Corner()); });
-  return consumed;
-}
-
 // ---- Events ------------------------------------------------------------------------------------
 
 bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
@@ -227,9 +190,9 @@ bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) BitBtn3Click();
     return false;
   }
-  if (watched == heureRef_) {
+  if (watched == &gapBox_->baseTimeBox()) {
     bool consumed = false;
-    if (BaseTimeBoxEvent(event, &consumed)) return consumed;
+    if (gapBox_->BaseTimeBoxEvent(event, &consumed)) return consumed;
   }
   if (event->type() == QEvent::KeyPress) {
     if (auto* control = qobject_cast<QWidget*>(watched)) {
@@ -239,33 +202,10 @@ bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
-  switch (event->type()) {
-    case QEvent::Wheel:  // would step through the list, as the arrow keys would
-      *consumed = true;
-      return true;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-      const bool isDelete = key->key() == Qt::Key_Delete;
-      const bool keyDownConsumed = HeureRefKeyDown(isDelete ? kDeleteKeyCode : 0);
-      // A paste goes on to the box, which hands its text back to be typed key by key.
-      if (!isDelete && EditShortcutOf(*key) == EditShortcut::Paste) return false;
-      if (isDelete || !KeystrokeOf(*key)) {
-        *consumed = keyDownConsumed;
-        return true;
-      }
-      // A character still arrives after its consumed key-down.
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
 bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
+  BaseTimeCombo* heureRef = &gapBox_->baseTimeBox();
   // The base-time box's edit shortcuts are its own: a paste comes back as TypeIntoBaseTimeBox.
-  if (control == heureRef_ && EditShortcutOf(*event) != EditShortcut::None) return false;
+  if (control == heureRef && EditShortcutOf(*event) != EditShortcut::None) return false;
   if (control == donnees_) {
     // Whatever the platform's own bindings, these are the tape's undo and redo.
     const Qt::KeyboardModifiers mods =
@@ -316,13 +256,13 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
   AfterEngine();
   if (!ran || !outcome.IsTyped()) return true;
   // A single-line box does nothing with Enter and Escape.
-  if (control == heureRef_ && (outcome.key == keys::kEnter || outcome.key == keys::kEscape)) {
+  if (control == heureRef && (outcome.key == keys::kEnter || outcome.key == keys::kEscape)) {
     return true;
   }
   if (outcome.key == *typed) return false;
   // The preview gave another key (the virtual numpad): the base-time box types it in place of the
   // one pressed; the buttons and the gap switch type nothing.
-  if (control == heureRef_) heureRef_->TypeText(ToQString(outcome.Text()), event->modifiers());
+  if (control == heureRef) heureRef->TypeText(ToQString(outcome.Text()), event->modifiers());
   return true;
 }
 
@@ -403,15 +343,16 @@ void TCalculette::TypeIntoTape(const QString& text) {
 void TCalculette::TypeIntoBaseTimeBox(const QString& text) {
   const std::u32string pasted = PastedKeys(text.toStdU32String());
   const PasteDialogs::Paste paste(*keyDialogs_);
+  BaseTimeCombo* heureRef = &gapBox_->baseTimeBox();
   for (const char32_t key : pasted) {
-    if (!heureRef_->isVisible() || !heureRef_->hasFocus()) break;
+    if (!heureRef->isVisible() || !heureRef->hasFocus()) break;
     if (IsPastedControl(key)) {
       RefuseControlKey(key);
       continue;
     }
     // As typed: the key preview, the box's key-down and its own typing, with its limit.
     QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
-    QCoreApplication::sendEvent(heureRef_, &press);
+    QCoreApplication::sendEvent(heureRef, &press);
   }
 }
 
