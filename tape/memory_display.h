@@ -21,17 +21,9 @@ class MemoryDisplay : public CalculatorDisplay {
   const std::string& Subtotal() const { return shown_.subtotal; }
   const std::string& GapText() const { return shown_.gapText; }
   std::uint32_t GapColor() const { return shown_.gapColor; }
-  // What the displays show, the engine's own fields left as they were.
+  // The state as the engine last showed it.
   const EngineState& Shown() const { return shown_; }
-  // The displayed fields alone: the engine shows its state at every change, and its hidden ones
-  // (the undo step's subtotal may be as long as an operand) would be copied each time for nothing.
-  void Show(const EngineState& state) override {
-    shown_.status = state.status;
-    shown_.sign = state.sign;
-    shown_.subtotal = state.subtotal;
-    shown_.gapText = state.gapText;
-    shown_.gapColor = state.gapColor;
-  }
+  void Show(const EngineState& state) override { shown_ = state; }
   std::string BaseTime() const override { return baseTime_; }
   void FocusTape() override { ++focusCount_; }
   int WindowLeft() const override { return left_; }
