@@ -143,34 +143,13 @@ void TCalculette::BuildControls() {
   connect(donnees_->document(), &QTextDocument::contentsChanged, this, [this] { DescribeTape(); });
   connect(donnees_, &TapeEdit::textArrived, this, &TCalculette::TypeIntoTape);
 
-  signe_ = new QLabel(central);
-  signe_->setObjectName(QStringLiteral("Signe"));
-  signe_->setAccessibleName(tr("Pending operator"));
-  signe_->setGeometry(9, 11, 31, 31);
-  signe_->setAlignment(Qt::AlignCenter);
-  signe_->setFont(ArialFont(32, true));
-  signe_->setAutoFillBackground(true);
-  PaintSign(ColorFromPlatform(kColorBlack));
-  donnees_->PaintOver(signe_);
-
-  pourCent_ = new QLabel(central);
-  pourCent_->setObjectName(QStringLiteral("PourCent"));
-  pourCent_->setGeometry(13, 292, 16, 16);
-  pourCent_->setVisible(false);
-  keys_ = new QLabel(central);
-  keys_->setObjectName(QStringLiteral("Keys"));
-  keys_->setGeometry(38, 292, 21, 16);
-  keys_->setVisible(false);
+  BuildCalculatingDisplays(central);
 
   barreEtat_ = new QStatusBar(this);
   barreEtat_->setObjectName(QStringLiteral("BarreEtat"));
   barreEtat_->setSizeGripEnabled(false);
   barreEtat_->setFixedHeight(kStatusBarHeight);
-  statusPanel_ = new QLabel(barreEtat_);
-  statusPanel_->setObjectName(QStringLiteral("BarreEtatPanel"));
-  statusPanel_->setAccessibleName(tr("Status"));
-  statusPanel_->setFixedWidth(158);
-  barreEtat_->addWidget(statusPanel_);
+  BuildStatusDisplay();
   // Lasts while the tape is not kept, when the status line has long gone on to the next key.
   keptTapeState_ = new QLabel(tr("Not kept"), barreEtat_);
   keptTapeState_->setObjectName(QStringLiteral("KeptTapeState"));
@@ -185,11 +164,7 @@ void TCalculette::BuildControls() {
   panel2_ = BoxPanel(central, "Panel2", tr("Subtotal box"), QRect(187, 5, 130, 50));
   label12_ = AddTextControl(panel2_, "Label12", tr("Current subtotal"), QPoint(6, 5),
                             {.font = BoxCaptionFont()});
-  sousTotal_ = new QLabel(panel2_);
-  sousTotal_->setObjectName(QStringLiteral("sousTotal"));
-  sousTotal_->setAccessibleName(tr("Current subtotal"));
-  sousTotal_->setGeometry(7, 23, 116, 20);
-  sousTotal_->setFont(ArialFont(13, true));
+  BuildSubtotalDisplay();
 
   panel3_ = BoxPanel(central, "Panel3", tr("Commands"), QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window Calculette: the tape and its displays, the command buttons, the gap box with the
-// gap switch and the base-time box, the menu bar and the popup menu. The calculating is the tape
-// engine's and the base-time rules are BaseTimes'; this class builds the controls, restores and
-// saves the window's settings, and turns Qt events into the handlers' calls, each behind the error
-// guard.
+// The main window Calculette: the tape and its displays, the command buttons, the gap box (GapBox,
+// with the gap switch and the base-time box), the menu bar and the popup menu. The calculating is
+// the tape engine's, and the displays show its state (Render); this class builds the controls,
+// restores and saves the window's settings, and turns Qt events into the handlers' calls, each
+// behind the error guard.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -176,6 +176,11 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // status.
   void ShowStatusNote(std::string_view text);
   void DescribeTape();
+  // The displays, each made where the window's design puts it among the other controls: the sign
+  // and the hidden markers over the tape, the status in the status bar, the subtotal in its box.
+  void BuildCalculatingDisplays(QWidget* central);
+  void BuildStatusDisplay();
+  void BuildSubtotalDisplay();
   // From the start of a key or a paste until its end (--holds_), the engine's changes wait for
   // SettleWindow or the end to be shown.
   void HoldDisplays() {
@@ -195,15 +200,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // Controls, named as in the window's design.
   QFrame* bevel1_ = nullptr;
   TapeEdit* donnees_ = nullptr;
-  QLabel* signe_ = nullptr;
-  QLabel* pourCent_ = nullptr;
-  QLabel* keys_ = nullptr;
   QStatusBar* barreEtat_ = nullptr;
-  QLabel* statusPanel_ = nullptr;
   QLabel* keptTapeState_ = nullptr;  // shown while the tape is not kept
   QFrame* panel2_ = nullptr;
   QLabel* label12_ = nullptr;
-  QLabel* sousTotal_ = nullptr;
   QFrame* panel3_ = nullptr;
   QPushButton* bitBtnClear_ = nullptr;
   QPushButton* bitBtnAnnuler_ = nullptr;
@@ -229,8 +229,9 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QAction* redoTape1_ = nullptr;
 
   // The pending operator's yellow, in a shade that reads on the calculating area's colour.
-  static constexpr std::uint32_t kSignColor = 0x00FFFF;
   void PaintSign(const QColor& calculatingArea);
+  // The tools panels' colour on the displays that stand on them.
+  void PaintDisplaysGround(const QColor& toolsPanels);
   // The red of "Not kept", in a shade that reads on the status bar.
   void PaintNotKept();
 
@@ -254,11 +255,11 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
     QString empty, oneLine, lines, last;
   };
   std::optional<TapeTexts> tapeTexts_;
-  // What the displays were last given (the status as shown, the note included): each changes only
-  // when its text does, so that a screen reader hears each change once.
-  EngineState shown_;
-  std::optional<std::string> statusNote_;
-  unsigned statusNoteAt_ = 0;  // the engine's status writes when the note came
+  // The displays of the engine's state: their controls and what each was last given. They are
+  // made, painted and shown by main_window_displays.cpp alone, so that a display of a new field of
+  // the state is added there and nowhere else in the window.
+  struct Displays;
+  std::unique_ptr<Displays, void (*)(Displays*)> displays_{nullptr, nullptr};
   // Keys and pastes under way, which hold the displays; the frame's corner while they do, and the
   // window position it was found for: finding the screen of a position costs more than a key, and
   // the window only moves when events are processed.

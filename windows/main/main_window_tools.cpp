@@ -55,12 +55,6 @@ void TCalculette::SetCalcAreaColor(std::uint32_t color) {
   donnees_->UpdateMark();
 }
 
-void TCalculette::PaintSign(const QColor& calculatingArea) {
-  Paint(signe_, QPalette::Window, calculatingArea);
-  Paint(signe_, QPalette::WindowText,
-        ReadableShade(calculatingArea, ColorFromPlatform(kSignColor)));
-}
-
 void TCalculette::PaintNotKept() {
   // The status bar is the desktop's: its colour can change while the program runs.
   if (keptTapeState_ == nullptr) return;
@@ -75,7 +69,7 @@ std::uint32_t TCalculette::ToolsPanelsColor() const {
 void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
   const QColor shown = ColorFromPlatform(color);
   PaintGround(panel2_, QPalette::Window, shown);
-  PaintGround(sousTotal_, QPalette::Window, shown);
+  PaintDisplaysGround(shown);
   gapBox_->SetGroundColor(shown);
 }
 
