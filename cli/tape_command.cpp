@@ -128,9 +128,8 @@ int RunTape(const Arguments& args, std::ostream& out, std::ostream& err) {
 
   if (args.format) {
     // The saved forms hold the tape alone: the messages go to err, as the window showed them.
-    out << TapeAs(
-        *args.format, CountedLines(tape),
-        ShownGap(SettingGaps(settings), display.BaseTime(), display.GapText(), display.GapColor()));
+    out << TapeAs(*args.format, CountedLines(tape),
+                  ShownGap(SettingGaps(settings), display.BaseTime(), display.Shown()));
     for (const auto& shown : dialogs.shown()) err << ShownText(shown.text) << '\n';
   } else if (args.json) {
     PrintJson(tape, engine, display, dialogs, out);

@@ -164,8 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunKeyActionsGuarded(engine, dialogs, actions);
 
   const std::vector<std::string> lines = CountedLines(tape);
-  const std::optional<TapeGap> gap =
-      ShownGap(true, display.BaseTime(), display.GapText(), display.GapColor());
+  const std::optional<TapeGap> gap = ShownGap(true, display.BaseTime(), display.Shown());
   const std::size_t closing = gap ? 2 : 0;
 
   // Text: each line ended by "\n", then the base time and the gap.

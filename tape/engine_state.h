@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tape/calculator_display.h"
-
 namespace tarvenock {
+
+// Platform colour values, red byte lowest (0x00BBGGRR).
+inline constexpr std::uint32_t kColorBlack = 0;
+inline constexpr std::uint32_t kColorRed = 255;
+inline constexpr std::uint32_t kColorLime = 65280;
 
 struct EngineState {
   // What the displays show.
@@ -27,6 +30,11 @@ struct EngineState {
   std::string prevSign;
   int percentErrorRaised = 0;
   int operandErrorRaised = 0;
+
+  // Where the subtotal stands against the base time, as the gap display's colour tells it: red
+  // short of it, lime once reached, black before the first gap (neither).
+  bool GapShort() const { return gapColor == kColorRed; }
+  bool GapReached() const { return gapColor == kColorLime; }
 
   bool operator==(const EngineState&) const = default;
 };

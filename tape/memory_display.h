@@ -2,7 +2,7 @@
 #pragma once
 
 // The main window's displays held in memory, for tests, the command line and benchmarks: what was
-// last set on each can be read back. The base time and the window's place are set by the user of
+// last shown on each can be read back. The base time and the window's place are set by the user of
 // the display; every request for the keyboard focus is counted.
 
 #include <cstdint>
@@ -16,16 +16,14 @@ namespace tarvenock {
 
 class MemoryDisplay : public CalculatorDisplay {
  public:
-  const std::string& Status() const { return status_; }
-  void SetStatus(std::string_view text) override { status_ = text; }
-  const std::string& Sign() const { return sign_; }
-  void SetSign(std::string_view text) override { sign_ = text; }
-  const std::string& Subtotal() const { return subtotal_; }
-  void SetSubtotal(std::string_view text) override { subtotal_ = text; }
-  const std::string& GapText() const { return gapText_; }
-  void SetGapText(std::string_view text) override { gapText_ = text; }
-  std::uint32_t GapColor() const { return gapColor_; }
-  void SetGapColor(std::uint32_t color) override { gapColor_ = color; }
+  const std::string& Status() const { return shown_.status; }
+  const std::string& Sign() const { return shown_.sign; }
+  const std::string& Subtotal() const { return shown_.subtotal; }
+  const std::string& GapText() const { return shown_.gapText; }
+  std::uint32_t GapColor() const { return shown_.gapColor; }
+  // The state as the engine last showed it.
+  const EngineState& Shown() const { return shown_; }
+  void Show(const EngineState& state) override { shown_ = state; }
   std::string BaseTime() const override { return baseTime_; }
   void FocusTape() override { ++focusCount_; }
   int WindowLeft() const override { return left_; }
@@ -40,11 +38,11 @@ class MemoryDisplay : public CalculatorDisplay {
   int FocusCount() const { return focusCount_; }
 
  private:
-  std::string status_ = " Ready...";
-  std::string sign_;
-  std::string subtotal_;
-  std::string gapText_;
-  std::uint32_t gapColor_ = kColorBlack;
+  EngineState shown_ = [] {
+    EngineState opening;
+    opening.status = " Ready...";  // as the window opens
+    return opening;
+  }();
   std::string baseTime_{layout::kDefaultBaseTime};
   int left_ = 0;
   int top_ = 0;

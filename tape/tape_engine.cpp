@@ -74,37 +74,35 @@ char32_t TapeEngine::Padded(char32_t key) const {
 void TapeEngine::SetKeys(std::string_view keys) { state_.keys = keys; }
 
 void TapeEngine::Restore(const EngineState& state) {
-  SetStatus(state.status);
-  SetSign(state.sign);
-  SetSubtotal(state.subtotal);
-  SetGapColor(state.gapColor);
-  SetGapText(state.gapText);
   state_ = state;
+  ++statusWrites_;
+  display_.Show(state_);
 }
 
 void TapeEngine::SetStatus(std::string_view text) {
   state_.status = text;
-  display_.SetStatus(text);
+  ++statusWrites_;
+  display_.Show(state_);
 }
 
 void TapeEngine::SetSign(std::string_view text) {
   state_.sign = text;
-  display_.SetSign(text);
+  display_.Show(state_);
 }
 
 void TapeEngine::SetSubtotal(std::string_view text) {
   state_.subtotal = text;
-  display_.SetSubtotal(text);
+  display_.Show(state_);
 }
 
 void TapeEngine::SetGapText(std::string_view text) {
   state_.gapText = text;
-  display_.SetGapText(text);
+  display_.Show(state_);
 }
 
 void TapeEngine::SetGapColor(std::uint32_t color) {
   state_.gapColor = color;
-  display_.SetGapColor(color);
+  display_.Show(state_);
 }
 
 std::optional<std::string> TapeEngine::LastLine() const {

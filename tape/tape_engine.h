@@ -70,6 +70,11 @@ class TapeEngine {
   const std::string& Subtotal() const { return state_.subtotal; }
   const std::string& GapText() const { return state_.gapText; }
   std::uint32_t GapColor() const { return state_.gapColor; }
+  // The whole of it, as the displays are given it (CalculatorDisplay::Show).
+  const EngineState& State() const { return state_; }
+  // How many times the status was written, the same text again included: a window that shows a
+  // message of its own in the status line keeps it until the engine's next status.
+  unsigned StatusWrites() const { return statusWrites_; }
 
   // Hidden markers: PourCent is "%" or empty, Keys is "C" or empty.
   const std::string& PourCent() const { return state_.pourCent; }
@@ -114,7 +119,7 @@ class TapeEngine {
   void FormKeyPress(char32_t key);
   KeyOutcome DonneesKeyPress(char32_t key);
 
-  // The displays, set from the state they show.
+  // A field of the state the displays show, then the displays told.
   void SetStatus(std::string_view text);
   void SetSign(std::string_view text);
   void SetSubtotal(std::string_view text);
@@ -153,6 +158,7 @@ class TapeEngine {
   Refusal raised_ = Refusal::None;  // the refusal shown while the current key was handled
   Flags flags_;
   Settings::Subscription flagsFollow_;
+  unsigned statusWrites_ = 0;
 };
 
 }  // namespace tarvenock

@@ -8,7 +8,6 @@
 
 #include "hours/conversion.h"
 #include "hours/hour_text.h"
-#include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
 
 namespace tarvenock {
@@ -91,9 +90,8 @@ TapeRow ValueRow(std::string line, std::string value, std::string kind) {
 
 }  // namespace
 
-std::optional<TapeGap> ShownGap(bool gapsOn, std::string_view baseTime, std::string_view gapText,
-                                std::uint32_t gapColor) {
-  TapeGap gap{Trimmed(baseTime), Trimmed(gapText), gapColor != kColorRed};
+std::optional<TapeGap> ShownGap(bool gapsOn, std::string_view baseTime, const EngineState& state) {
+  TapeGap gap{Trimmed(baseTime), Trimmed(state.gapText), !state.GapShort()};
   if (!gapsOn || gap.gap.empty() || gap.baseTime.empty()) return std::nullopt;
   return gap;
 }

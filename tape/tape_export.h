@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tape/engine_state.h"
 #include "tape/printout_lines.h"
 #include "tape/tape_lines.h"
 
@@ -25,15 +26,15 @@ std::vector<std::string> CountedLines(const TapeLines& tape);
 struct TapeGap {
   std::string baseTime;  // the base-time box's text, trimmed
   std::string gap;       // the gap display's text, trimmed: "-0h45", "0h15"
-  bool reached = false;  // the display is lime; red (short) otherwise
+  bool reached = false;  // false while short of the base time
 
   bool operator==(const TapeGap&) const = default;
 };
 
-// The gap that the exports end with: when the gap switch is on and the display shows a gap (its
-// text is not blank) with a base time; nothing otherwise.
-std::optional<TapeGap> ShownGap(bool gapsOn, std::string_view baseTime, std::string_view gapText,
-                                std::uint32_t gapColor);
+// The gap that the exports end with: when the gap switch is on and the engine's state shows a gap
+// (its text is not blank) with a base time; nothing otherwise. A gap not short of the base time
+// counts as reached.
+std::optional<TapeGap> ShownGap(bool gapsOn, std::string_view baseTime, const EngineState& state);
 
 // The closing lines of every form: "Base time: 35h00" and "Gap: -0h45 (short)" or
 // "Gap: 0h15 (reached)".

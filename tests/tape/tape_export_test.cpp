@@ -189,7 +189,10 @@ TEST(ShownGap, IsTheGapDisplayWhenItIsOnAndShowsAGap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ShownGap(c.gapsOn, c.baseTime, c.gapText, c.color), c.shown);
+    EngineState state;
+    state.gapText = c.gapText;
+    state.gapColor = c.color;
+    EXPECT_EQ(ShownGap(c.gapsOn, c.baseTime, state), c.shown);
   }
 }
 

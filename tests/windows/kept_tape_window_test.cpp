@@ -193,6 +193,19 @@ class KeptTapeWindowTest : public QObject {
     QVERIFY(std::filesystem::exists(KeptTape(f) + ".bad"));
   }
 
+  // The kept tape's message in the status line lasts through keys that write no status, and the
+  // engine's next status takes its place even when it reads as the status before the message.
+  void aKeptTapeMessageLastsUntilTheNextStatus() {
+    WindowFixture f;
+    WriteFile(KeptTape(f), "tarvenock-tape 1\n|7h30\nlines=1\n");  // cut short
+    OpenKept(f);
+    QCOMPARE(f.window->engine().Status(), std::string(" Ready..."));
+    Type(f.Tape(), "7");
+    QCOMPARE(f.Status(), QString::fromLatin1(kKeptTapeSetAsideStatus.data()));
+    Type(f.Tape(), "\r");  // no operator pending: " Ready..." again
+    QCOMPARE(f.Status(), QString(" Ready..."));
+  }
+
   // A tape too large for the kept tape's reader is not written: the file keeps the last tape
   // that fitted, which the next start restores, and the window says so once. A tape that fits
   // again is kept again.

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +22,8 @@
 #include "windows/adapters/qt_choosers.h"
 #include "windows/adapters/qt_tape_outputs.h"
 #include "windows/adapters/settling_dialogs.h"
+#include "windows/main/box_panel.h"
+#include "windows/main/gap_box.h"
 #include "windows/main/tape_keeping.h"
 #include "windows/platform/fixed_frame.h"
 #include "windows/platform/fonts.h"
@@ -31,8 +32,6 @@
 #include "windows/platform/program_icon.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/base_time_combo.h"
-#include "windows/widgets/clickable.h"
-#include "windows/widgets/focus_leave.h"
 #include "windows/widgets/help_viewer.h"
 #include "windows/widgets/tape_edit.h"
 #include "windows/widgets/text_control.h"
@@ -42,17 +41,9 @@ namespace {
 
 QFrame* BoxPanel(QWidget* parent, const char* name, const QString& spokenName, QRect place) {
   auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setAccessibleName(spokenName);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(2);
-  panel->setGeometry(place);
-  panel->setAutoFillBackground(true);
+  StyleBoxPanel(panel, name, spokenName, place);
   return panel;
 }
-
-// The bold captions of the subtotal and gap boxes.
-QFont BoxCaptionFont() { return ArialFont(11, true); }
 
 // Plain buttons: the glyphs would cost the start the loading of the style's pictures.
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& text,
@@ -101,9 +92,9 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
   settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, [this] { SettleWindow(); });
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
   engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
-  baseTimes_ = std::make_unique<BaseTimes>(*heureRef_, dialogs_, settings_);
+  Render(engine_->State(), true);
   keeping_ = std::make_unique<TapeKeeping>(*donnees_, *engine_,
-                                           [this](std::string_view text) { SetStatus(text); });
+                                           [this](std::string_view text) { ShowStatusNote(text); });
   connect(keeping_.get(), &TapeKeeping::keptChanged, this,
           [this](bool kept) { keptTapeState_->setVisible(!kept); });
   fontDialog1_ = std::make_unique<QtFontChooser>(this);
@@ -121,7 +112,7 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
 // The kept tape's last write ends before the tape it follows goes.
 TCalculette::~TCalculette() {
   keeping_.reset();
-  delete heureRefLeave_;
+  gapBox_->EndFocusWatch();
 }
 
 void TCalculette::BuildControls() {
@@ -152,35 +143,13 @@ void TCalculette::BuildControls() {
   connect(donnees_->document(), &QTextDocument::contentsChanged, this, [this] { DescribeTape(); });
   connect(donnees_, &TapeEdit::textArrived, this, &TCalculette::TypeIntoTape);
 
-  signe_ = new QLabel(central);
-  signe_->setObjectName(QStringLiteral("Signe"));
-  signe_->setAccessibleName(tr("Pending operator"));
-  signe_->setGeometry(9, 11, 31, 31);
-  signe_->setAlignment(Qt::AlignCenter);
-  signe_->setFont(ArialFont(32, true));
-  signe_->setAutoFillBackground(true);
-  PaintSign(ColorFromPlatform(kColorBlack));
-  donnees_->PaintOver(signe_);
-  SetSign("");
-
-  pourCent_ = new QLabel(central);
-  pourCent_->setObjectName(QStringLiteral("PourCent"));
-  pourCent_->setGeometry(13, 292, 16, 16);
-  pourCent_->setVisible(false);
-  keys_ = new QLabel(central);
-  keys_->setObjectName(QStringLiteral("Keys"));
-  keys_->setGeometry(38, 292, 21, 16);
-  keys_->setVisible(false);
+  BuildCalculatingDisplays(central);
 
   barreEtat_ = new QStatusBar(this);
   barreEtat_->setObjectName(QStringLiteral("BarreEtat"));
   barreEtat_->setSizeGripEnabled(false);
   barreEtat_->setFixedHeight(kStatusBarHeight);
-  statusPanel_ = new QLabel(barreEtat_);
-  statusPanel_->setObjectName(QStringLiteral("BarreEtatPanel"));
-  statusPanel_->setAccessibleName(tr("Status"));
-  statusPanel_->setFixedWidth(158);
-  barreEtat_->addWidget(statusPanel_);
+  BuildStatusDisplay();
   // Lasts while the tape is not kept, when the status line has long gone on to the next key.
   keptTapeState_ = new QLabel(tr("Not kept"), barreEtat_);
   keptTapeState_->setObjectName(QStringLiteral("KeptTapeState"));
@@ -191,17 +160,11 @@ void TCalculette::BuildControls() {
   keptTapeState_->setVisible(false);
   barreEtat_->addPermanentWidget(keptTapeState_);
   setStatusBar(barreEtat_);
-  SetStatus(" Ready...");
 
   panel2_ = BoxPanel(central, "Panel2", tr("Subtotal box"), QRect(187, 5, 130, 50));
   label12_ = AddTextControl(panel2_, "Label12", tr("Current subtotal"), QPoint(6, 5),
                             {.font = BoxCaptionFont()});
-  sousTotal_ = new QLabel(panel2_);
-  sousTotal_->setObjectName(QStringLiteral("sousTotal"));
-  sousTotal_->setAccessibleName(tr("Current subtotal"));
-  sousTotal_->setGeometry(7, 23, 116, 20);
-  sousTotal_->setFont(ArialFont(13, true));
-  SetSubtotal("");
+  BuildSubtotalDisplay();
 
   panel3_ = BoxPanel(central, "Panel3", tr("Commands"), QRect(187, 57, 130, 163));
   panel3_->setAutoFillBackground(false);
@@ -215,10 +178,13 @@ void TCalculette::BuildControls() {
                              tr("Calculate the duration of a work"), 91, true);
   bitBtnClose_ = CommandButton(panel3_, "BitBtnClose", tr("&Exit"), QString(), 125, true);
 
-  BuildGapBox(central);
+  gapBox_ = new GapBox(central, dialogs_, settings_, [this] { return Corner(); });
+  connect(&gapBox_->baseTimeBox(), &BaseTimeCombo::textArrived, this,
+          &TCalculette::TypeIntoBaseTimeBox);
 
-  setTabOrder(donnees_, heureRef_);
-  setTabOrder(heureRef_, bitBDuree_);
+  QWidget* heureRef = &gapBox_->baseTimeBox();
+  setTabOrder(donnees_, heureRef);
+  setTabOrder(heureRef, bitBDuree_);
   setTabOrder(bitBDuree_, bitBtnClose_);
 
   connect(bitBtnConv_, &QPushButton::clicked, this, &TCalculette::BitBtn4Click);
@@ -228,68 +194,10 @@ void TCalculette::BuildControls() {
 
   // The key preview: every control that can hold the keyboard focus.
   for (QWidget* control :
-       std::initializer_list<QWidget*>{donnees_, heureRef_, ecartOnOff_, bitBtnClear_,
+       std::initializer_list<QWidget*>{donnees_, heureRef, &gapBox_->gapSwitch(), bitBtnClear_,
                                        bitBtnAnnuler_, bitBtnConv_, bitBDuree_, bitBtnClose_}) {
     control->installEventFilter(this);
   }
-}
-
-void TCalculette::BuildGapBox(QWidget* central) {
-  panel4_ = BoxPanel(central, "Panel4", tr("Gap box"), QRect(187, 221, 130, 131));
-  label9_ = AddTextControl(panel4_, "Label9", tr("Gap management"), QPoint(5, 5),
-                           {.font = BoxCaptionFont()});
-
-  ecartOnOff_ = new QCheckBox(panel4_);
-  ecartOnOff_->setObjectName(QStringLiteral("EcartON_OFF"));
-  ecartOnOff_->setAccessibleName(tr("Show the gap"));
-  ecartOnOff_->setGeometry(10, 28, 13, 13);
-  ecartOnOff_->setChecked(true);
-  ecartOnOff_->setFocusPolicy(Qt::ClickFocus);
-
-  label3_ = new ClickableLabel(QString(), panel4_);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setAccessibleName(tr("Gap display switch"));
-  ShowGapLabel(kGapOnLabel);
-  label3_->setGeometry(28, 28, 40, 15);
-
-  heureRef_ = new BaseTimeCombo(panel4_);
-  heureRef_->setObjectName(QStringLiteral("HeureRef"));
-  heureRef_->setAccessibleName(tr("Base time"));
-  heureRef_->move(9, 50);
-  heureRef_->resize(56, heureRef_->sizeHint().height());
-  heureRef_->SetText(layout::kDefaultBaseTime);
-  heureRef_->setContextMenuPolicy(Qt::NoContextMenu);
-  heureRef_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-  heureRef_->lineEdit()->setAccessibleName(heureRef_->accessibleName());
-
-  label1_ = AddTextControl(panel4_, "Label1", tr("Base time"), QRect(72, 46, 52, 30));
-  label1_->setWordWrap(true);
-  label1_->setBuddy(heureRef_);
-  label2_ = AddTextControl(panel4_, "Label2", tr("Gap : "), QPoint(10, 81));
-
-  ecart_ = new QLineEdit(panel4_);
-  ecart_->setObjectName(QStringLiteral("Ecart"));
-  ecart_->setAccessibleName(tr("Gap to the base time"));
-  ecart_->setGeometry(10, 96, 105, 16);
-  ecart_->setReadOnly(true);
-  ecart_->setFrame(false);
-  ecart_->setFocusPolicy(Qt::NoFocus);
-  ecart_->setContextMenuPolicy(Qt::NoContextMenu);
-  // The gap's font would be the last font the start loads, for a display that stays empty until
-  // the first result: the display takes it once the window has been painted, or with its first
-  // text if that comes sooner (a kept tape's gap).
-  connect(ecart_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!text.isEmpty()) GiveGapItsFont();
-  });
-  Paint(ecart_, QPalette::Base, ColorFromPlatform(kColorBlack));
-  SetGapColor(kColorBlack);
-  SetGapText("");
-
-  connect(ecartOnOff_, &QCheckBox::toggled, this, &TCalculette::EcartON_OFFClick);
-  connect(label3_, &ClickableLabel::clicked, this, &TCalculette::Label3Click);
-  connect(heureRef_, &BaseTimeCombo::userChanged, this, &TCalculette::HeureRefChange);
-  connect(heureRef_, &BaseTimeCombo::textArrived, this, &TCalculette::TypeIntoBaseTimeBox);
-  heureRefLeave_ = new FocusLeaveWatch(heureRef_, [this] { HeureRefExit(); });
 }
 
 // One action per command, whichever menus and buttons run it, so that each command has one
@@ -370,16 +278,12 @@ void TCalculette::BuildMenus() {
   popupMenu1_->addAction(quitter1_);
 }
 
-void TCalculette::GiveGapItsFont() {
-  if (!ecart_->testAttribute(Qt::WA_SetFont)) ecart_->setFont(ArialFont(13, true));
-}
-
 void TCalculette::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (painted_) return;
   painted_ = true;
   // Once this first paint has gone to the screen.
-  QTimer::singleShot(0, this, [this] { GiveGapItsFont(); });
+  QTimer::singleShot(0, this, [this] { gapBox_->GiveGapItsFont(); });
 }
 
 void TCalculette::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window Calculette: the tape and its displays, the command buttons, the gap box with the
-// gap switch and the base-time box, the menu bar and the popup menu. The calculating is the tape
-// engine's and the base-time rules are BaseTimes'; this class builds the controls, restores and
-// saves the window's settings, and turns Qt events into the handlers' calls, each behind the error
-// guard.
+// The main window Calculette: the tape and its displays, the command buttons, the gap box (GapBox,
+// with the gap switch and the base-time box), the menu bar and the popup menu. The calculating is
+// the tape engine's, and the displays show its state (Render); this class builds the controls,
+// restores and saves the window's settings, and turns Qt events into the handlers' calls, each
+// behind the error guard.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,24 +19,19 @@
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"
-#include "windows/main/held_displays.h"
 #include "windows/main/paste_breaks.h"
 #include "windows/tools/window_context.h"
 
 class QAction;
-class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
 
 namespace tarvenock {
 
-class BaseTimeCombo;
-class ClickableLabel;
-class FocusLeaveWatch;
+class GapBox;
 class HelpViewer;
 class PasteDialogs;
 class SettlingDialogs;
@@ -59,25 +54,24 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
               QWidget* parent = nullptr);
   ~TCalculette() override;
 
-  // CalculatorDisplay, and what the displays show.
-  std::string Status() const;
-  void SetStatus(std::string_view text) override;
-  std::string Sign() const;
-  void SetSign(std::string_view text) override;
-  std::string Subtotal() const;
-  void SetSubtotal(std::string_view text) override;
-  std::string GapText() const;
-  void SetGapText(std::string_view text) override;
-  std::uint32_t GapColor() const { return held_ ? held_->gapColor : gapColor_; }
-  void SetGapColor(std::uint32_t color) override;
+  // CalculatorDisplay. While a key or a paste is under way the window shows the engine's state at
+  // its end, at its breaks and before its messages, not at every change.
+  void Show(const EngineState& state) override;
   std::string BaseTime() const override;
   void FocusTape() override;
   int WindowLeft() const override;
   int WindowTop() const override;
+  // What the displays show, whole: the engine's state, and the status line's own message while it
+  // lasts (the subtotal display may show its text cut).
+  const std::string& Status() const;
+  const std::string& Sign() const { return engine_->Sign(); }
+  const std::string& Subtotal() const { return engine_->Subtotal(); }
+  const std::string& GapText() const { return engine_->GapText(); }
+  std::uint32_t GapColor() const { return engine_->GapColor(); }
 
   TapeEngine& engine() { return *engine_; }
   TapeEdit& tape() { return *donnees_; }
-  BaseTimes& baseTimes() { return *baseTimes_; }
+  BaseTimes& baseTimes();
   const Settings& settings() const { return settings_; }
 
   // MainWindowLook, what the settings window changes: the tape's font and colour, the calculating
@@ -114,12 +108,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void BitBtn2Click();
   void BitBtn3Click();
   void DonneesMouseMove();
-  void EcartON_OFFClick();
-  void Label3Click();
-  void HeureRefChange();
-  void HeureRefExit();
-  // Returns true when the key is consumed.
-  bool HeureRefKeyDown(int keyCode);
   // The commands of the tool windows.
   void Prfrences1Click();
   void BitBtn4Click();
@@ -157,11 +145,8 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void BuildActions();
   void BuildControls();
   void BuildMenus();
-  void BuildGapBox(QWidget* central);
   void FormCreate();
   void RestoreTapeFont();
-  // The gap display's own font, given once.
-  void GiveGapItsFont();
 
   // The key preview: every character typed in a control of the window passes the engine's key
   // preview (TapeEngine::PreviewKey, or TypeOnTape on the tape), then
@@ -178,28 +163,34 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   void TypeIntoBaseTimeBox(const QString& text);
   // A pasted control character: refused with the filter's message, after the key preview.
   void RefuseControlKey(char32_t key);
-  // The base-time box's own events: key-down and the mouse wheel.
-  bool BaseTimeBoxEvent(QEvent* event, bool* consumed);
-  // Refreshes the hidden markers and the accessible descriptions after the engine ran.
-  // afterKey: at the end of a key on the tape, whose repaint comes next.
+  // Shows the engine's state and notes the change for the kept tape after the engine ran, unless
+  // a key or a paste holds the displays. afterKey: at the end of a key on the tape, whose repaint
+  // comes next.
   void AfterEngine(bool afterKey = false);
+  void ShowEngine(bool afterKey);
+  // Puts the state on the displays that show other texts; each display compares with what it was
+  // last given, never with its widget's text. all: every display, as the window is built.
+  void Render(const EngineState& state, bool all = false);
+  void RenderStatus(const EngineState& state, bool all);
+  // A message of the window's own in the status line (the kept tape's), until the engine's next
+  // status.
+  void ShowStatusNote(std::string_view text);
   void DescribeTape();
-  // The gap box's description: its text and what its colour means; within a tape key, once the
-  // key is over (or before a box it shows).
-  void DescribeGap();
-  void DescribeGapNow();
-  // The gap switch's label, kept as the core names it and shown in the user's language.
-  void ShowGapLabel(std::string_view label);
-  // While a paste types, the displays and the hidden markers keep their texts in held_; these put
-  // them on the widgets (the hold goes on).
-  void HoldDisplays();
-  void ShowHeldDisplays();
-  // Puts held texts on the displays that show others.
-  void PutDisplays(const HeldDisplays& held);
-  // Before a message of a paste and at its breaks: the tape's pending edit, then the held displays.
+  // The displays, each made where the window's design puts it among the other controls: the sign
+  // and the hidden markers over the tape, the status in the status bar, the subtotal in its box.
+  void BuildCalculatingDisplays(QWidget* central);
+  void BuildStatusDisplay();
+  void BuildSubtotalDisplay();
+  // From the start of a key or a paste until its end (--holds_), the engine's changes wait for
+  // SettleWindow or the end to be shown.
+  void HoldDisplays() {
+    if (holds_++ == 0) cornerOf_.reset();
+  }
+  // Before a message of a key or a paste and at a paste's breaks: the tape's pending edit, then the
+  // engine's state (the hold goes on).
   void SettleWindow();
   WindowCorner Corner() const;
-  // FrameCorner, looked up once per window position while a paste holds the displays.
+  // FrameCorner, looked up once per window position while a key or a paste holds the displays.
   QPoint HeldCorner() const;
 
   MessageDialogs& dialogs_;
@@ -209,32 +200,17 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // Controls, named as in the window's design.
   QFrame* bevel1_ = nullptr;
   TapeEdit* donnees_ = nullptr;
-  QLabel* signe_ = nullptr;
-  QLabel* pourCent_ = nullptr;
-  QLabel* keys_ = nullptr;
   QStatusBar* barreEtat_ = nullptr;
-  QLabel* statusPanel_ = nullptr;
   QLabel* keptTapeState_ = nullptr;  // shown while the tape is not kept
-  std::string statusText_;           // as the engine wrote it; the panel shows it translated
   QFrame* panel2_ = nullptr;
   QLabel* label12_ = nullptr;
-  QLabel* sousTotal_ = nullptr;
-  std::string subtotalText_;  // as the engine wrote it; the display may show it cut
   QFrame* panel3_ = nullptr;
   QPushButton* bitBtnClear_ = nullptr;
   QPushButton* bitBtnAnnuler_ = nullptr;
   QPushButton* bitBtnConv_ = nullptr;
   QPushButton* bitBDuree_ = nullptr;
   QPushButton* bitBtnClose_ = nullptr;
-  QFrame* panel4_ = nullptr;
-  QLabel* label9_ = nullptr;
-  QCheckBox* ecartOnOff_ = nullptr;
-  ClickableLabel* label3_ = nullptr;
-  std::string gapLabel_;  // the gap switch's label as the core names it; shown translated
-  BaseTimeCombo* heureRef_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLineEdit* ecart_ = nullptr;
+  GapBox* gapBox_ = nullptr;  // Panel4
   QLabel* itemDate_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   // The commands, each one action wherever it stands: Settings and Exit in the File menu and the
@@ -253,12 +229,12 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   QAction* redoTape1_ = nullptr;
 
   // The pending operator's yellow, in a shade that reads on the calculating area's colour.
-  static constexpr std::uint32_t kSignColor = 0x00FFFF;
   void PaintSign(const QColor& calculatingArea);
+  // The tools panels' colour on the displays that stand on them.
+  void PaintDisplaysGround(const QColor& toolsPanels);
   // The red of "Not kept", in a shade that reads on the status bar.
   void PaintNotKept();
 
-  std::uint32_t gapColor_ = kColorBlack;
   bool painted_ = false;  // the window has had its first paint
   QPointer<HelpViewer> helpViewer_;
   // What the engine and the key path show their messages with: the window's dialogs, after the
@@ -266,7 +242,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   std::unique_ptr<SettlingDialogs> settlingDialogs_;
   std::unique_ptr<PasteDialogs> keyDialogs_;
   std::unique_ptr<TapeEngine> engine_;
-  std::unique_ptr<BaseTimes> baseTimes_;
   std::unique_ptr<TapeKeeping> keeping_;
   // FontDialog1 and ColorDialog1, shared by every settings window for the whole run.
   std::unique_ptr<FontChooser> fontDialog1_;
@@ -275,18 +250,23 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   TapeOutputs* tapeOutputs_ = nullptr;
   QPoint settingsPlace_;
   WindowContext toolContext_{};
-  // Tape keys being handled, and whether the gap's description waits for their end.
-  int keyDepth_ = 0;
   // The texts of the tape's description as translated, looked up again after a change of language.
   struct TapeTexts {
     QString empty, oneLine, lines, last;
   };
   std::optional<TapeTexts> tapeTexts_;
-  bool gapToDescribe_ = false;
-  std::optional<HeldDisplays> held_;
+  // The displays of the engine's state: their controls and what each was last given. They are
+  // made, painted and shown by main_window_displays.cpp alone, so that a display of a new field of
+  // the state is added there and nowhere else in the window.
+  struct Displays;
+  std::unique_ptr<Displays, void (*)(Displays*)> displays_{nullptr, nullptr};
+  // Keys and pastes under way, which hold the displays; the frame's corner while they do, and the
+  // window position it was found for: finding the screen of a position costs more than a key, and
+  // the window only moves when events are processed.
+  int holds_ = 0;
+  mutable std::optional<QPoint> cornerOf_;
+  mutable QPoint corner_;
   PasteBreakTimes pasteBreakTimes_;
-  // Runs HeureRefExit when the focus leaves the base-time box for another control of the window.
-  FocusLeaveWatch* heureRefLeave_ = nullptr;
 };
 
 }  // namespace tarvenock

@@ -2,7 +2,6 @@
 // The main window's handlers: start and closing, the commands, the displays the engine drives, the
 // gap switch and the base-time box, and the key preview.
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <algorithm>
@@ -20,11 +18,11 @@
 #include "settings/tape_font.h"
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
-#include "windows/adapters/fitting_text.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_font_qt.h"
+#include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/main/tape_keeping.h"
 #include "windows/platform/palette_paint.h"
@@ -35,7 +33,6 @@
 #include "windows/platform/window_place.h"
 #include "windows/tools/about_box.h"
 #include "windows/widgets/base_time_combo.h"
-#include "windows/widgets/clickable.h"
 #include "windows/widgets/help_viewer.h"
 #include "windows/widgets/keystrokes.h"
 #include "windows/widgets/tape_edit.h"
@@ -43,14 +40,7 @@
 namespace tarvenock {
 namespace {
 
-// Each display tells a screen reader of a change once: a text or a description set again as it
-// stands would be announced again. ShowText returns whether the text changed.
-bool ShowText(QLabel& label, const QString& text) {
-  if (label.text() == text) return false;
-  label.setText(text);
-  return true;
-}
-
+// A description set again as it stands would be announced again.
 void Describe(QWidget& widget, const QString& description) {
   if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
 }
@@ -67,7 +57,7 @@ QSize ScreenSize() {
 
 void TCalculette::FormCreate() {
   itemDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
-  baseTimes_->LoadBaseTimes();
+  gapBox_->baseTimes().LoadBaseTimes();
 
   // Places in screen pixels, as the settings file stores them.
   const QSize screen = ScreenSize();
@@ -92,8 +82,8 @@ void TCalculette::FormCreate() {
   KeepFrameOnScreenOnceShown(*this);
 
   // A change of state runs EcartON_OFFClick, which writes the flag back.
-  ecartOnOff_->setChecked(layout::Read(settings_, layout::kEcarts));
-  heureRef_->SetText(layout::Read(settings_, layout::kEnCours));
+  gapBox_->Restore(layout::Read(settings_, layout::kEcarts),
+                   layout::Read(settings_, layout::kEnCours));
 }
 
 void TCalculette::RestoreTapeFont() {
@@ -158,175 +148,24 @@ void TCalculette::BitBtn3Click() {
 
 void TCalculette::DonneesMouseMove() { FocusTape(); }
 
+BaseTimes& TCalculette::baseTimes() { return gapBox_->baseTimes(); }
+
 void TCalculette::KeepTapeIn(const std::string& path) {
   keeping_->KeepIn(path);
   AfterEngine();
 }
 
 void TCalculette::UndoTape() {
-  if (held_) return;  // a paste's breaks take no commands
+  if (holds_ > 0) return;  // a paste's breaks take no commands
   if (keeping_->Undo()) AfterEngine();
 }
 
 void TCalculette::RedoTape() {
-  if (held_) return;
+  if (holds_ > 0) return;
   if (keeping_->Redo()) AfterEngine();
 }
 
-// ---- The displays ------------------------------------------------------------------------------
-
-std::string TCalculette::Status() const { return held_ ? held_->status : statusText_; }
-
-void TCalculette::SetStatus(std::string_view text) {
-  if (held_) {
-    held_->status = text;
-    return;
-  }
-  statusText_ = text;
-  ShowText(*statusPanel_, ShownText(text));
-  Describe(*statusPanel_, statusPanel_->text().trimmed());
-}
-
-std::string TCalculette::Sign() const { return held_ ? held_->sign : ToStdString(signe_->text()); }
-
-void TCalculette::SetSign(std::string_view text) {
-  if (held_) {
-    held_->sign = text;
-    return;
-  }
-  if (ShowText(*signe_, ToQString(text))) donnees_->UpdateMark();
-  Describe(*signe_, text.empty() ? tr("none") : signe_->text());
-}
-
-std::string TCalculette::Subtotal() const { return held_ ? held_->subtotal : subtotalText_; }
-
-void TCalculette::SetSubtotal(std::string_view text) {
-  if (held_) {
-    held_->subtotal = text;
-    return;
-  }
-  subtotalText_ = text;
-  // A subtotal may be as long as the operand typed, a million digits: every layout of the display
-  // (each repaint) and a screen reader would pay for all of them, though the display shows only
-  // its start. Cut to the screen's width, it shows the same.
-  const QScreen* screen = sousTotal_->screen();
-  const int width = screen != nullptr ? screen->availableGeometry().width() : 1024;
-  ShowText(*sousTotal_, ElideLongWords(ToQString(text), sousTotal_->fontMetrics(), width));
-  Describe(*sousTotal_, text.empty() ? tr("none") : sousTotal_->text());
-}
-
-std::string TCalculette::GapText() const {
-  return held_ ? held_->gapText : ToStdString(ecart_->text());
-}
-
-void TCalculette::SetGapText(std::string_view text) {
-  if (held_) {
-    held_->gapText = text;
-    return;
-  }
-  const QString shown = ToQString(text);
-  // Setting a field's text tells a screen reader of a deletion, an insertion and a caret move,
-  // even for the same text.
-  if (ecart_->text() != shown) {
-    ecart_->setText(shown);
-    ecart_->setCursorPosition(0);
-  }
-  DescribeGap();
-}
-
-void TCalculette::DescribeGap() {
-  // A key may change the gap's colour and then its text: a screen reader hears the outcome once.
-  if (keyDepth_ > 0) {
-    gapToDescribe_ = true;
-    return;
-  }
-  DescribeGapNow();
-}
-
-void TCalculette::DescribeGapNow() {
-  gapToDescribe_ = false;
-  const QString gap = ecart_->text().trimmed();
-  QString description = gap.isEmpty() ? tr("none") : gap;
-  if (!gap.isEmpty() && gapColor_ == kColorRed) description += tr(", short");
-  if (!gap.isEmpty() && gapColor_ == kColorLime) description += tr(", reached");
-  Describe(*ecart_, description);
-}
-
-void TCalculette::SetGapColor(std::uint32_t color) {
-  if (held_) {
-    held_->gapColor = color;
-    return;
-  }
-  // A new palette repaints and re-polishes the box: only when the colour changes.
-  if (color != gapColor_ || ecart_->palette().color(QPalette::Text) != ColorFromPlatform(color)) {
-    gapColor_ = color;
-    Paint(ecart_, QPalette::Text, ColorFromPlatform(color));
-  }
-  DescribeGap();  // the description names the colour's meaning
-}
-
-std::string TCalculette::BaseTime() const { return heureRef_->Text(); }
-
-void TCalculette::FocusTape() { donnees_->setFocus(Qt::OtherFocusReason); }
-
-// The frame's corner in screen pixels: what the settings file stores and what the fixed offsets
-// of the message boxes are added to.
-int TCalculette::WindowLeft() const { return HeldCorner().x(); }
-
-int TCalculette::WindowTop() const { return HeldCorner().y(); }
-
-QPoint TCalculette::HeldCorner() const {
-  if (!held_) return FrameCorner(*this);
-  if (held_->cornerOf != pos()) {
-    held_->corner = FrameCorner(*this);
-    held_->cornerOf = pos();
-  }
-  return held_->corner;
-}
-
-WindowCorner TCalculette::Corner() const { return WindowCorner{WindowLeft(), WindowTop()}; }
-
-void TCalculette::AfterEngine(bool afterKey) {
-  if (gapToDescribe_) DescribeGapNow();
-  if (held_) return;  // ShowHeldDisplays runs it
-  ShowText(*pourCent_, ToQString(engine_->PourCent()));
-  ShowText(*keys_, ToQString(engine_->Keys()));
-  if (!keeping_) return;
-  if (afterKey) {
-    keeping_->NoteKey();
-  } else {
-    keeping_->NoteChange();
-  }
-}
-
-void TCalculette::HoldDisplays() {
-  held_ = HeldDisplays{Status(), Sign(), Subtotal(), GapText(), gapColor_, std::nullopt, QPoint()};
-}
-
-void TCalculette::SettleWindow() {
-  donnees_->SettleKeyEdit();
-  if (gapToDescribe_) DescribeGapNow();
-  ShowHeldDisplays();
-}
-
-void TCalculette::PutDisplays(const HeldDisplays& held) {
-  if (held.status != Status()) SetStatus(held.status);
-  if (held.sign != Sign()) SetSign(held.sign);
-  if (held.subtotal != Subtotal()) SetSubtotal(held.subtotal);
-  if (held.gapColor != gapColor_) SetGapColor(held.gapColor);
-  if (held.gapText != GapText()) SetGapText(held.gapText);
-}
-
-void TCalculette::ShowHeldDisplays() {
-  if (!held_) return;
-  HeldDisplays held = std::move(*held_);
-  held_.reset();
-  PutDisplays(held);
-  AfterEngine();
-  // The screens may change while events are processed: the corner is looked up afresh.
-  held.cornerOf.reset();
-  held_ = std::move(held);
-}
+// ---- The tape's description ------------------------------------------------------------------
 
 void TCalculette::DescribeTape() {
   // Every change of the tape describes it again: the texts are translated once.
@@ -341,42 +180,6 @@ void TCalculette::DescribeTape() {
   Describe(*donnees_, tapeTexts_->last.arg(lines, ToQString(donnees_->GetLine(count - 1))));
 }
 
-// ---- Gap switch and base-time box --------------------------------------------------------------
-
-void TCalculette::EcartON_OFFClick() {
-  Guarded(dialogs_, [this] {
-    const std::string label = tarvenock::EcartON_OFFClick(settings_, ecartOnOff_->isChecked(),
-                                                          gapLabel_, dialogs_, Corner());
-    ShowGapLabel(label);
-  });
-}
-
-void TCalculette::ShowGapLabel(std::string_view label) {
-  gapLabel_ = label;
-  label3_->setText(ShownText(label));
-  label3_->setAccessibleDescription(label3_->text().trimmed());
-}
-
-void TCalculette::Label3Click() {
-  const GapLabelClick click = tarvenock::Label3Click(ecartOnOff_->isChecked());
-  ShowGapLabel(click.label);
-  ecartOnOff_->setChecked(click.checked);  // runs EcartON_OFFClick
-}
-
-void TCalculette::HeureRefChange() {
-  Guarded(dialogs_, [this] { baseTimes_->HeureRefChange(Corner()); });
-}
-
-void TCalculette::HeureRefExit() {
-  Guarded(dialogs_, [this] { baseTimes_->HeureRefExit(Corner()); });
-}
-
-bool TCalculette::HeureRefKeyDown(int keyCode) {
-  bool consumed = true;
-  Guarded(dialogs_, [&] { consumed = baseTimes_->HeureRefKeyDown(keyCode, Corner()); });
-  return consumed;
-}
-
 // ---- Events ------------------------------------------------------------------------------------
 
 bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
@@ -386,9 +189,9 @@ bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) BitBtn3Click();
     return false;
   }
-  if (watched == heureRef_) {
+  if (watched == &gapBox_->baseTimeBox()) {
     bool consumed = false;
-    if (BaseTimeBoxEvent(event, &consumed)) return consumed;
+    if (gapBox_->BaseTimeBoxEvent(event, &consumed)) return consumed;
   }
   if (event->type() == QEvent::KeyPress) {
     if (auto* control = qobject_cast<QWidget*>(watched)) {
@@ -398,33 +201,10 @@ bool TCalculette::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TCalculette::BaseTimeBoxEvent(QEvent* event, bool* consumed) {
-  switch (event->type()) {
-    case QEvent::Wheel:  // would step through the list, as the arrow keys would
-      *consumed = true;
-      return true;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-      const bool isDelete = key->key() == Qt::Key_Delete;
-      const bool keyDownConsumed = HeureRefKeyDown(isDelete ? kDeleteKeyCode : 0);
-      // A paste goes on to the box, which hands its text back to be typed key by key.
-      if (!isDelete && EditShortcutOf(*key) == EditShortcut::Paste) return false;
-      if (isDelete || !KeystrokeOf(*key)) {
-        *consumed = keyDownConsumed;
-        return true;
-      }
-      // A character still arrives after its consumed key-down.
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
 bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
+  BaseTimeCombo* heureRef = &gapBox_->baseTimeBox();
   // The base-time box's edit shortcuts are its own: a paste comes back as TypeIntoBaseTimeBox.
-  if (control == heureRef_ && EditShortcutOf(*event) != EditShortcut::None) return false;
+  if (control == heureRef && EditShortcutOf(*event) != EditShortcut::None) return false;
   if (control == donnees_) {
     // Whatever the platform's own bindings, these are the tape's undo and redo.
     const Qt::KeyboardModifiers mods =
@@ -475,13 +255,13 @@ bool TCalculette::PreviewKey(QWidget* control, QKeyEvent* event) {
   AfterEngine();
   if (!ran || !outcome.IsTyped()) return true;
   // A single-line box does nothing with Enter and Escape.
-  if (control == heureRef_ && (outcome.key == keys::kEnter || outcome.key == keys::kEscape)) {
+  if (control == heureRef && (outcome.key == keys::kEnter || outcome.key == keys::kEscape)) {
     return true;
   }
   if (outcome.key == *typed) return false;
   // The preview gave another key (the virtual numpad): the base-time box types it in place of the
   // one pressed; the buttons and the gap switch type nothing.
-  if (control == heureRef_) heureRef_->TypeText(ToQString(outcome.Text()), event->modifiers());
+  if (control == heureRef) heureRef->TypeText(ToQString(outcome.Text()), event->modifiers());
   return true;
 }
 
@@ -489,10 +269,8 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
   // The engine may set a display more than once in a key: the displays are held for the key and
   // take its outcome once at its end, so that a screen reader hears each change once (a paste
   // holds them already).
-  const bool hold = !held_;
-  if (hold) HoldDisplays();
+  HoldDisplays();
   const TapeKeeping::Key keyNoted(*keeping_);
-  ++keyDepth_;
   KeyOutcome outcome;
   const bool ran = Guarded(*keyDialogs_, [&] {
     // Inside the guard: an error unwinds the edit before the error box shows.
@@ -503,12 +281,7 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
       keyDialogs_->ShowRefusedCharacter(outcome, WindowLeft(), WindowTop());
     }
   });
-  if (hold) {
-    const HeldDisplays held = std::move(*held_);
-    held_.reset();
-    PutDisplays(held);
-  }
-  --keyDepth_;
+  --holds_;
   AfterEngine(true);
   return ran ? outcome : KeyOutcome::Failed();
 }
@@ -521,18 +294,18 @@ void TCalculette::RefuseControlKey(char32_t key) {
 }
 
 void TCalculette::TypeIntoTape(const QString& text) {
-  if (held_) return;  // the breaks drop input, so no second paste can start within one
+  if (holds_ > 0) return;  // the breaks drop input, so no second paste can start within one
   // One step of undo and one write of the kept tape, once the paste is shown whole.
   const TapeKeeping::Hold oneStep(*keeping_);
   const PasteDialogs::Paste paste(*keyDialogs_);
   // The option flags stand as the paste began (one look at the file, not one per key).
   const Settings::OneLook oneLook(settings_);
-  // Shows the held displays when the paste ends, after the tape is shown (Buffered's end).
+  // Shows the engine's state when the paste ends, after the tape is shown (Buffered's end).
   struct Hold {
     explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
     ~Hold() {
-      window_.ShowHeldDisplays();
-      window_.held_.reset();
+      --window_.holds_;
+      window_.ShowEngine(false);
     }
     TCalculette& window_;
   };
@@ -570,15 +343,16 @@ void TCalculette::TypeIntoTape(const QString& text) {
 void TCalculette::TypeIntoBaseTimeBox(const QString& text) {
   const std::u32string pasted = PastedKeys(text.toStdU32String());
   const PasteDialogs::Paste paste(*keyDialogs_);
+  BaseTimeCombo* heureRef = &gapBox_->baseTimeBox();
   for (const char32_t key : pasted) {
-    if (!heureRef_->isVisible() || !heureRef_->hasFocus()) break;
+    if (!heureRef->isVisible() || !heureRef->hasFocus()) break;
     if (IsPastedControl(key)) {
       RefuseControlKey(key);
       continue;
     }
     // As typed: the key preview, the box's key-down and its own typing, with its limit.
     QKeyEvent press = KeyEventFor(key, Qt::NoModifier);
-    QCoreApplication::sendEvent(heureRef_, &press);
+    QCoreApplication::sendEvent(heureRef, &press);
   }
 }
 

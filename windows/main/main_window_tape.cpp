@@ -2,7 +2,6 @@
 // The tape's own commands: saving it as text or CSV, copying its text, printing it. The forms come
 // from the same writers as tarvenock-cli's, so the window and the command line never differ.
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
@@ -16,6 +15,7 @@
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_outputs.h"
+#include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/tape_edit.h"
@@ -33,7 +33,7 @@ void TCalculette::SaveTape1Click() {
 }
 
 std::optional<TapeGap> TCalculette::ShownTapeGap() const {
-  return ShownGap(ecartOnOff_->isChecked(), BaseTime(), GapText(), GapColor());
+  return ShownGap(gapBox_->GapsOn(), BaseTime(), engine_->State());
 }
 
 void TCalculette::ShowSaveFailed(const std::string& path, const std::string& reason) {

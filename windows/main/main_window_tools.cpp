@@ -5,13 +5,13 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/platform/palette_paint.h"
 #include "windows/platform/platform_colour.h"
 #include "windows/settings_window/settings_window.h"
 #include "windows/tools/conversions_window.h"
 #include "windows/tools/duration_window.h"
-#include "windows/widgets/clickable.h"
 #include "windows/widgets/tape_edit.h"
 
 namespace tarvenock {
@@ -55,12 +55,6 @@ void TCalculette::SetCalcAreaColor(std::uint32_t color) {
   donnees_->UpdateMark();
 }
 
-void TCalculette::PaintSign(const QColor& calculatingArea) {
-  Paint(signe_, QPalette::Window, calculatingArea);
-  Paint(signe_, QPalette::WindowText,
-        ReadableShade(calculatingArea, ColorFromPlatform(kSignColor)));
-}
-
 void TCalculette::PaintNotKept() {
   // The status bar is the desktop's: its colour can change while the program runs.
   if (keptTapeState_ == nullptr) return;
@@ -74,10 +68,9 @@ std::uint32_t TCalculette::ToolsPanelsColor() const {
 
 void TCalculette::SetToolsPanelsColor(std::uint32_t color) {
   const QColor shown = ColorFromPlatform(color);
-  for (QWidget* part : {static_cast<QWidget*>(panel2_), static_cast<QWidget*>(label3_),
-                        static_cast<QWidget*>(panel4_), static_cast<QWidget*>(sousTotal_)}) {
-    PaintGround(part, QPalette::Window, shown);
-  }
+  PaintGround(panel2_, QPalette::Window, shown);
+  PaintDisplaysGround(shown);
+  gapBox_->SetGroundColor(shown);
 }
 
 }  // namespace tarvenock

@@ -169,6 +169,49 @@ oder kann nicht geladen werden.</translation>
     </message>
 </context>
 <context>
+    <name>tarvenock::GapBox</name>
+    <message>
+        <source>Gap box</source>
+        <translation>Feld der Differenz</translation>
+    </message>
+    <message>
+        <source>Gap management</source>
+        <translation>Differenzanzeige</translation>
+    </message>
+    <message>
+        <source>Show the gap</source>
+        <translation>Differenz anzeigen</translation>
+    </message>
+    <message>
+        <source>Gap display switch</source>
+        <translation>Schalter der Differenzanzeige</translation>
+    </message>
+    <message>
+        <source>Base time</source>
+        <translation>Sollzeit</translation>
+    </message>
+    <message>
+        <source>Gap : </source>
+        <translation>Differenz: </translation>
+    </message>
+    <message>
+        <source>Gap to the base time</source>
+        <translation>Differenz zur Sollzeit</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>, short</source>
+        <translation>, nicht erreicht</translation>
+    </message>
+    <message>
+        <source>, reached</source>
+        <translation>, erreicht</translation>
+    </message>
+</context>
+<context>
     <name>tarvenock::HelpViewer</name>
     <message>
         <source>Tarvenock Help</source>
@@ -353,34 +396,6 @@ oder kann nicht geladen werden.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Gap box</source>
-        <translation>Feld der Differenz</translation>
-    </message>
-    <message>
-        <source>Gap management</source>
-        <translation>Differenzanzeige</translation>
-    </message>
-    <message>
-        <source>Show the gap</source>
-        <translation>Differenz anzeigen</translation>
-    </message>
-    <message>
-        <source>Gap display switch</source>
-        <translation>Schalter der Differenzanzeige</translation>
-    </message>
-    <message>
-        <source>Base time</source>
-        <translation>Sollzeit</translation>
-    </message>
-    <message>
-        <source>Gap : </source>
-        <translation>Differenz: </translation>
-    </message>
-    <message>
-        <source>Gap to the base time</source>
-        <translation>Differenz zur Sollzeit</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
@@ -427,14 +442,6 @@ oder kann nicht geladen werden.</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
-    </message>
-    <message>
-        <source>, short</source>
-        <translation>, nicht erreicht</translation>
-    </message>
-    <message>
-        <source>, reached</source>
-        <translation>, erreicht</translation>
     </message>
     <message>
         <source>empty</source>

@@ -169,6 +169,49 @@ o no se puede cargar.</translation>
     </message>
 </context>
 <context>
+    <name>tarvenock::GapBox</name>
+    <message>
+        <source>Gap box</source>
+        <translation>Recuadro de la diferencia</translation>
+    </message>
+    <message>
+        <source>Gap management</source>
+        <translation>Control de diferencia</translation>
+    </message>
+    <message>
+        <source>Show the gap</source>
+        <translation>Mostrar la diferencia</translation>
+    </message>
+    <message>
+        <source>Gap display switch</source>
+        <translation>Interruptor de la diferencia</translation>
+    </message>
+    <message>
+        <source>Base time</source>
+        <translation>Horario base</translation>
+    </message>
+    <message>
+        <source>Gap : </source>
+        <translation>Diferencia: </translation>
+    </message>
+    <message>
+        <source>Gap to the base time</source>
+        <translation>Diferencia con el horario base</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>, short</source>
+        <translation>, no alcanzado</translation>
+    </message>
+    <message>
+        <source>, reached</source>
+        <translation>, alcanzado</translation>
+    </message>
+</context>
+<context>
     <name>tarvenock::HelpViewer</name>
     <message>
         <source>Tarvenock Help</source>
@@ -353,34 +396,6 @@ o no se puede cargar.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Gap box</source>
-        <translation>Recuadro de la diferencia</translation>
-    </message>
-    <message>
-        <source>Gap management</source>
-        <translation>Control de diferencia</translation>
-    </message>
-    <message>
-        <source>Show the gap</source>
-        <translation>Mostrar la diferencia</translation>
-    </message>
-    <message>
-        <source>Gap display switch</source>
-        <translation>Interruptor de la diferencia</translation>
-    </message>
-    <message>
-        <source>Base time</source>
-        <translation>Horario base</translation>
-    </message>
-    <message>
-        <source>Gap : </source>
-        <translation>Diferencia: </translation>
-    </message>
-    <message>
-        <source>Gap to the base time</source>
-        <translation>Diferencia con el horario base</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Barra de menús</translation>
     </message>
@@ -427,14 +442,6 @@ o no se puede cargar.</translation>
     <message>
         <source>none</source>
         <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>, short</source>
-        <translation>, no alcanzado</translation>
-    </message>
-    <message>
-        <source>, reached</source>
-        <translation>, alcanzado</translation>
     </message>
     <message>
         <source>empty</source>

@@ -169,6 +169,49 @@ ou ne peut pas être chargé.</translation>
     </message>
 </context>
 <context>
+    <name>tarvenock::GapBox</name>
+    <message>
+        <source>Gap box</source>
+        <translation>Cadre de l’écart</translation>
+    </message>
+    <message>
+        <source>Gap management</source>
+        <translation>Gestion de l’écart</translation>
+    </message>
+    <message>
+        <source>Show the gap</source>
+        <translation>Afficher l’écart</translation>
+    </message>
+    <message>
+        <source>Gap display switch</source>
+        <translation>Affichage de l’écart</translation>
+    </message>
+    <message>
+        <source>Base time</source>
+        <translation>Horaire de base</translation>
+    </message>
+    <message>
+        <source>Gap : </source>
+        <translation>Écart&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Gap to the base time</source>
+        <translation>Écart à l’horaire de base</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>, short</source>
+        <translation>, non atteint</translation>
+    </message>
+    <message>
+        <source>, reached</source>
+        <translation>, atteint</translation>
+    </message>
+</context>
+<context>
     <name>tarvenock::HelpViewer</name>
     <message>
         <source>Tarvenock Help</source>
@@ -353,34 +396,6 @@ ou ne peut pas être chargé.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Gap box</source>
-        <translation>Cadre de l’écart</translation>
-    </message>
-    <message>
-        <source>Gap management</source>
-        <translation>Gestion de l’écart</translation>
-    </message>
-    <message>
-        <source>Show the gap</source>
-        <translation>Afficher l’écart</translation>
-    </message>
-    <message>
-        <source>Gap display switch</source>
-        <translation>Affichage de l’écart</translation>
-    </message>
-    <message>
-        <source>Base time</source>
-        <translation>Horaire de base</translation>
-    </message>
-    <message>
-        <source>Gap : </source>
-        <translation>Écart&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Gap to the base time</source>
-        <translation>Écart à l’horaire de base</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Barre de menus</translation>
     </message>
@@ -427,14 +442,6 @@ ou ne peut pas être chargé.</translation>
     <message>
         <source>none</source>
         <translation>aucun</translation>
-    </message>
-    <message>
-        <source>, short</source>
-        <translation>, non atteint</translation>
-    </message>
-    <message>
-        <source>, reached</source>
-        <translation>, atteint</translation>
     </message>
     <message>
         <source>empty</source>

@@ -169,6 +169,49 @@ o non può essere caricato.</translation>
     </message>
 </context>
 <context>
+    <name>tarvenock::GapBox</name>
+    <message>
+        <source>Gap box</source>
+        <translation>Riquadro dello scarto</translation>
+    </message>
+    <message>
+        <source>Gap management</source>
+        <translation>Gestione dello scarto</translation>
+    </message>
+    <message>
+        <source>Show the gap</source>
+        <translation>Mostra lo scarto</translation>
+    </message>
+    <message>
+        <source>Gap display switch</source>
+        <translation>Interruttore dello scarto</translation>
+    </message>
+    <message>
+        <source>Base time</source>
+        <translation>Orario base</translation>
+    </message>
+    <message>
+        <source>Gap : </source>
+        <translation>Scarto: </translation>
+    </message>
+    <message>
+        <source>Gap to the base time</source>
+        <translation>Scarto dall’orario base</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>, short</source>
+        <translation>, non raggiunto</translation>
+    </message>
+    <message>
+        <source>, reached</source>
+        <translation>, raggiunto</translation>
+    </message>
+</context>
+<context>
     <name>tarvenock::HelpViewer</name>
     <message>
         <source>Tarvenock Help</source>
@@ -353,34 +396,6 @@ o non può essere caricato.</translation>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>Gap box</source>
-        <translation>Riquadro dello scarto</translation>
-    </message>
-    <message>
-        <source>Gap management</source>
-        <translation>Gestione dello scarto</translation>
-    </message>
-    <message>
-        <source>Show the gap</source>
-        <translation>Mostra lo scarto</translation>
-    </message>
-    <message>
-        <source>Gap display switch</source>
-        <translation>Interruttore dello scarto</translation>
-    </message>
-    <message>
-        <source>Base time</source>
-        <translation>Orario base</translation>
-    </message>
-    <message>
-        <source>Gap : </source>
-        <translation>Scarto: </translation>
-    </message>
-    <message>
-        <source>Gap to the base time</source>
-        <translation>Scarto dall’orario base</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Barra dei menu</translation>
     </message>
@@ -427,14 +442,6 @@ o non può essere caricato.</translation>
     <message>
         <source>none</source>
         <translation>nessuno</translation>
-    </message>
-    <message>
-        <source>, short</source>
-        <translation>, non raggiunto</translation>
-    </message>
-    <message>
-        <source>, reached</source>
-        <translation>, raggiunto</translation>
     </message>
     <message>
         <source>empty</source>
