@@ -24,28 +24,61 @@ TEST(XdgHomeOf, TakesAnAbsoluteValueElseTheFallbackBelowHome) {
 }
 
 // Folders below a scratch folder: the ones that exist first, the home folder and the user's
-// folder given to the rule, and what is there afterwards (owner-only or the program's own mode).
+// folder given to the rule, and what is there afterwards: the program's folder or not, the
+// owner-only folders above it, and those that stay missing.
 struct MakeCase {
   const char* what;
   std::vector<std::string> existing;
   std::string home;
   std::string userFolder;
+  bool made;
   std::vector<std::string> ownerOnly;
   std::vector<std::string> missing;
 };
 
 TEST(MakeProgramFolder, MakesTheFoldersBelowTheHomeOrTheNamedFolderAndNothingAbove) {
   const MakeCase cases[] = {
-      {"the state folders below the home folder", {"home"}, "home", "home/.local/state/",
-       {"home/.local", "home/.local/state"}, {}},
-      {"a home folder ending with its separator", {"home"}, "home/", "home/.config/",
-       {"home/.config"}, {}},
-      {"a named folder deep below the home folder", {"home"}, "home", "home/.var/app/config/",
-       {"home/.var", "home/.var/app", "home/.var/app/config"}, {}},
-      {"a missing home folder stays missing", {}, "home", "home/.local/state/", {}, {"home"}},
-      {"a named folder outside the home folder", {"elsewhere"}, "home", "elsewhere/state/",
-       {"elsewhere/state"}, {"home"}},
-      {"nothing above a named folder outside the home folder", {}, "home", "mnt/usb/state/", {},
+      {"the state folders below the home folder",
+       {"home"},
+       "home",
+       "home/.local/state/",
+       true,
+       {"home/.local", "home/.local/state"},
+       {}},
+      {"a home folder ending with its separator",
+       {"home"},
+       "home/",
+       "home/.config/",
+       true,
+       {"home/.config"},
+       {}},
+      {"a named folder deep below the home folder",
+       {"home"},
+       "home",
+       "home/.var/app/config/",
+       true,
+       {"home/.var", "home/.var/app", "home/.var/app/config"},
+       {}},
+      {"a missing home folder stays missing",
+       {},
+       "home",
+       "home/.local/state/",
+       false,
+       {},
+       {"home"}},
+      {"a named folder outside the home folder",
+       {"elsewhere"},
+       "home",
+       "elsewhere/state/",
+       true,
+       {"elsewhere/state"},
+       {"home"}},
+      {"nothing above a named folder outside the home folder",
+       {},
+       "home",
+       "mnt/usb/state/",
+       false,
+       {},
        {"mnt"}},
   };
   for (const MakeCase& c : cases) {
@@ -55,7 +88,7 @@ TEST(MakeProgramFolder, MakesTheFoldersBelowTheHomeOrTheNamedFolderAndNothingAbo
     for (const std::string& folder : c.existing) std::filesystem::create_directory(root + folder);
     const std::string folder = root + c.userFolder + "tarvenock/";
     files::MakeProgramFolder(root + c.home, root + c.userFolder, folder);
-    EXPECT_EQ(std::filesystem::is_directory(folder), c.missing.empty());
+    EXPECT_EQ(std::filesystem::is_directory(folder), c.made);
     for (const std::string& missing : c.missing) {
       EXPECT_FALSE(std::filesystem::exists(root + missing)) << missing;
     }
@@ -68,7 +101,7 @@ TEST(MakeProgramFolder, MakesTheFoldersBelowTheHomeOrTheNamedFolderAndNothingAbo
 #endif
     }
 #ifndef _WIN32
-    if (c.missing.empty()) {
+    if (c.made) {
       struct stat st {};
       ASSERT_EQ(stat(folder.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0777u & ~files::ProcessUmask());

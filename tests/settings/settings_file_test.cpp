@@ -11,10 +11,10 @@
 #include <string>
 
 #include "common/error.h"
+#include "files/system_places.h"
 #include "settings/ini_file.h"
 #include "settings/layout.h"
 #include "settings/settings.h"
-#include "settings/system_places.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
