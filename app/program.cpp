@@ -13,8 +13,8 @@
 #include "app/running_copy.h"
 #include "app/start_arguments.h"
 
+#include "files/kept_tape_lock.h"
 #include "hours/decimal_separator.h"
-#include "settings/kept_tape_lock.h"
 #include "settings/kept_tape_place.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 // One copy of the program per kept tape. The copy that holds the tape's lock
-// (settings/kept_tape_lock.h) listens on a local channel named after the tape; a second start on
+// (files/kept_tape_lock.h) listens on a local channel named after the tape; a second start on
 // the same tape connects to it, which asks the first copy to bring its window to the front, and
 // ends without touching the tape.
 //
@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "settings/kept_tape_lock.h"
+#include "files/kept_tape_lock.h"
 
 namespace tarvenock {
 

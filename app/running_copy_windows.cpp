@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "app/running_copy.h"
-#include "settings/wide_path_windows.h"
+#include "files/wide_path_windows.h"
 
 namespace tarvenock {
 

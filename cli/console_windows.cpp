@@ -5,7 +5,7 @@
 
 #include "cli/console.h"
 #include "common/binary_streams.h"
-#include "settings/wide_path_windows.h"
+#include "files/wide_path_windows.h"
 
 namespace tarvenock::cli {
 

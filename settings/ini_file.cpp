@@ -7,7 +7,7 @@
 
 #include "common/error.h"
 #include "common/utf8.h"
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 #include "settings/ini_text.h"
 
 namespace tarvenock {

@@ -2,10 +2,10 @@
 #pragma once
 
 // The INI access object. Opening it touches nothing; every read looks at the file (stat) and opens,
-// reads and closes it unless it is the one read last (settings/file_read_cache.h), and parses it
+// reads and closes it unless it is the one read last (files/file_read_cache.h), and parses it
 // again only when what it holds has changed since the last look; every write
 // rewrites the whole file through a temporary file in the same folder that replaces it by rename,
-// or in place when it cannot be replaced (settings/file_replace.h). Section and key names match
+// or in place when it cannot be replaced (files/file_replace.h). Section and key names match
 // regardless of case; lines the program does not know are kept (the syntax is described in
 // settings/ini_text.h). Reading never fails and never creates the file; a write that cannot be done
 // throws WriteError with the file's absolute path and leaves the old file byte for byte.
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/file_read_cache.h"
+#include "files/file_read_cache.h"
 #include "settings/ini_text.h"
 
 namespace tarvenock {

@@ -3,21 +3,17 @@
 
 #include <algorithm>
 
+#include "files/installed_places.h"
+#include "files/system_places.h"
 #include "settings/settings_file.h"
-#include "settings/system_places.h"
 
 namespace tarvenock {
 
 std::string StateHomeOf(const char* xdgStateHome, const char* home) {
-  if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
-    std::string folder = xdgStateHome;
-    if (folder.back() != '/') folder += '/';
-    return folder;
-  }
-  std::string folder = home != nullptr ? home : "";
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder + ".local/state/";
+  return files::XdgHomeOf(xdgStateHome, home, ".local/state/");
 }
+
+std::string InstalledStateFolder() { return files::InstalledFolder(files::UserPlace::kState); }
 
 std::string KeptTapeFileFor(const std::string& settingsFile) {
   if (settingsFile == InstalledSettingsFolder() + std::string(kSettingsFileName)) {
@@ -27,6 +23,12 @@ std::string KeptTapeFileFor(const std::string& settingsFile) {
   const auto end =
       std::find_if(settingsFile.rbegin(), settingsFile.rend(), system::IsPathSeparator);
   return std::string(settingsFile.begin(), end.base()) + std::string(kKeptTapeFileName);
+}
+
+void MakeKeptTapeFolderFor(const std::string& keptTapeFile) {
+  if (keptTapeFile == InstalledStateFolder() + std::string(kKeptTapeFileName)) {
+    files::MakeInstalledFolder(files::UserPlace::kState);
+  }
 }
 
 }  // namespace tarvenock

@@ -28,9 +28,10 @@ std::string InstalledStateFolder();
 // The kept tape that goes with that settings file.
 std::string KeptTapeFileFor(const std::string& settingsFile);
 
-// Makes the installed state folder (and the folders above it, owner-only where folders have
-// permission bits) when the kept tape goes there and it is missing; does nothing for any other
-// file. A folder that cannot be made is left to the write, which then fails.
+// Makes the installed state folder (and the state folders above it, owner-only where folders have
+// permission bits; the rule of files::MakeProgramFolder, the same as the settings folder's) when
+// the kept tape goes there and it is missing; does nothing for any other file. A folder that
+// cannot be made is left to the write, which then fails.
 void MakeKeptTapeFolderFor(const std::string& keptTapeFile);
 
 }  // namespace tarvenock

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_file.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "settings/file_replace.h"
-#include "settings/system_places.h"
+#include "files/file_replace.h"
+#include "files/installed_places.h"
+#include "files/system_places.h"
 
 namespace tarvenock {
 namespace {
@@ -41,21 +41,17 @@ bool IsPortableFolder(const std::string& exeDirectory) {
 }
 
 std::string ConfigHomeOf(const char* xdgConfigHome, const char* home) {
-  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-    std::string folder = xdgConfigHome;
-    if (folder.back() != '/') folder += '/';
-    return folder;
-  }
-  std::string folder = home != nullptr ? home : "";
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder + ".config/";
+  return files::XdgHomeOf(xdgConfigHome, home, ".config/");
 }
 
-std::string UserHomeFolder() {
-  // A HOME that is unset, empty or relative would put the file wherever the program was started:
-  // the account's home folder is used instead.
-  const char* home = std::getenv("HOME");
-  return home != nullptr && home[0] == '/' ? std::string(home) : system::AccountHomeFolder();
+std::string InstalledSettingsFolder() {
+  return files::InstalledFolder(files::UserPlace::kConfiguration);
+}
+
+void MakeSettingsFolderFor(const std::string& settingsFile) {
+  if (settingsFile == InstalledSettingsFolder() + std::string(kSettingsFileName)) {
+    files::MakeInstalledFolder(files::UserPlace::kConfiguration);
+  }
 }
 
 std::string SettingsFileFor(const std::string& exeDirectory) {

@@ -37,14 +37,10 @@ bool IsPortableFolder(const std::string& exeDirectory);
 // else home followed by "/.config/". Either may be null.
 std::string ConfigHomeOf(const char* xdgConfigHome, const char* home);
 
-// The user's home folder: $HOME when it is an absolute path, else the account's home folder (empty
-// when there is none).
-std::string UserHomeFolder();
-
 // The installed program's settings folder for this process's environment, ending with its
-// separator: ConfigHomeOf($XDG_CONFIG_HOME, $HOME, or the account's home folder when HOME is unset
-// or empty) followed by "tarvenock/"; on Windows %APPDATA% (or the roaming application data
-// folder) followed by "Tarvenock\".
+// separator (files/installed_places.h): ConfigHomeOf($XDG_CONFIG_HOME, $HOME, or the account's
+// home folder when HOME is unset or not absolute) followed by "tarvenock/"; on Windows %APPDATA%
+// (or the roaming application data folder) followed by "Tarvenock\".
 std::string InstalledSettingsFolder();
 
 // The settings file of a program in exeDirectory: beside it in a portable folder, else in
@@ -71,10 +67,10 @@ std::string HelpDirectory();
 std::string TranslationsDirectory();
 
 // Creates the installed settings folder (and the configuration or application data folder above
-// it) when the settings file is to be written there and it is missing; does nothing for any other
-// file. Settings calls it before each write (settings/settings.h), so that nothing is
-// created by merely reading. A folder that cannot be made is left to the write, which then fails
-// as for any unwritable folder.
+// it; the rule of files::MakeProgramFolder, the same as the state folder's) when the settings file
+// is to be written there and it is missing; does nothing for any other file. Settings calls it
+// before each write (settings/settings.h), so that nothing is created by merely reading. A folder
+// that cannot be made is left to the write, which then fails as for any unwritable folder.
 void MakeSettingsFolderFor(const std::string& settingsFile);
 
 // Whether a settings file exists at that path (a regular file, symbolic links followed). Reading

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 #include "tape/kept_tape_system.h"
 
 namespace tarvenock {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "settings/wide_path_windows.h"
+#include "files/wide_path_windows.h"
 #include "tape/kept_tape_system.h"
 
 namespace tarvenock::kept_tape_system {

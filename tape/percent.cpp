@@ -8,6 +8,7 @@
 #include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/tape_engine.h"
+#include "tape/tape_lines.h"
 
 namespace tarvenock {
 

@@ -27,8 +27,6 @@
 
 namespace tarvenock {
 
-inline constexpr std::string_view kRuleLine = "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013";
-
 class TapeEngine {
  public:
   // settings is the file the option flags come from, looked at again at every use; it must outlive

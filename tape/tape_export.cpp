@@ -8,7 +8,7 @@
 
 #include "hours/conversion.h"
 #include "hours/hour_text.h"
-#include "tape/tape_engine.h"
+#include "tape/tape_lines.h"
 
 namespace tarvenock {
 namespace {

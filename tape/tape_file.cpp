@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 
 namespace tarvenock {
 

@@ -11,6 +11,10 @@
 
 namespace tarvenock {
 
+// The line that the engine writes before each result, and by which the export tells a rule from an
+// operand.
+inline constexpr std::string_view kRuleLine = "= \u2013\u2013\u2013\u2013\u2013\u2013\u2013";
+
 class TapeLines {
  public:
   virtual ~TapeLines() = default;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "settings/wide_path_windows.h"
+#include "files/wide_path_windows.h"
 #include "tests/cli/run_program.h"
 
 namespace tarvenock::testing {

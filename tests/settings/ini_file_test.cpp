@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -315,6 +317,25 @@ TEST(ParsedContents, FindsWhatTheTextScanFinds) {
         EXPECT_EQ(*found, *scanned);
       }
     }
+  }
+}
+
+// The INI layer reads through a cache of the file: its own writes are seen at the next read.
+TEST_F(IniFileTest, OurOwnWritesAreSeen) {
+  IniFile ini(path_);
+  WriteFile(path_, "[Formats]\nTiers=0\n");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // Settled and kept: the next reads do not open the file.
+  for (long before = -1; before != ini.FileReads();) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    before = ini.FileReads();
+    EXPECT_FALSE(ini.ReadSettingFlag("Formats", "Tiers", true));
+    if (before != ini.FileReads()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (int round = 0; round < 20; ++round) {
+    const bool on = round % 2 == 0;
+    ini.WriteSettingFlag("Formats", "Tiers", on);
+    ASSERT_EQ(ini.ReadSettingFlag("Formats", "Tiers", !on), on) << "round " << round;
   }
 }
 

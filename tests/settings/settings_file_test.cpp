@@ -11,10 +11,10 @@
 #include <string>
 
 #include "common/error.h"
+#include "files/system_places.h"
 #include "settings/ini_file.h"
 #include "settings/layout.h"
 #include "settings/settings.h"
-#include "settings/system_places.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -240,6 +240,24 @@ TEST_F(SettingsLocation, TheFolderIsMadeByTheFirstWriteNotByReading) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 #endif
 }
+
+#ifndef _WIN32
+// The same rule as the state folder's: a configuration folder named below the home folder gets
+// the missing folders on its way, owner-only.
+TEST_F(SettingsLocation, AConfigurationFolderNamedBelowTheHomeFolderIsMadeWithItsParents) {
+  std::filesystem::create_directory(dir_.File("home"));
+  ScopedEnvironment nested("XDG_CONFIG_HOME", dir_.File("home/.var/app/config"));
+  const Settings settings = Settings::ForExecutableIn(Bin());
+  EXPECT_EQ(settings.path(), dir_.File("home/.var/app/config/tarvenock/Quorvane.ini"));
+  layout::Write(settings, layout::kEnCours, "38h00");
+  EXPECT_EQ(IniFile(settings.path()).ReadSettingText("Reference", "EnCours", ""), "38h00");
+  for (const char* folder : {"home/.var", "home/.var/app", "home/.var/app/config"}) {
+    struct stat st {};
+    ASSERT_EQ(stat(dir_.File(folder).c_str(), &st), 0) << folder;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+  }
+}
+#endif
 
 TEST_F(SettingsLocation, OnlyTheInstalledFolderIsMade) {
   const Settings elsewhere(dir_.File("no-such-folder/Quorvane.ini"));

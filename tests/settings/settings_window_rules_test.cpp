@@ -15,7 +15,7 @@
 #include "settings/settings_file.h"
 #include "settings/tape_font.h"
 #ifndef _WIN32
-#include "tests/settings/child_process.h"
+#include "tests/support/child_process.h"
 #endif
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_dir.h"

@@ -18,7 +18,7 @@
 
 #include "common/error.h"
 #include "settings/ini_file.h"
-#include "tests/settings/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings/wide_path_windows.h"
+#include "files/wide_path_windows.h"
 #include "tests/support/child_role.h"
 
 namespace tarvenock::testing {

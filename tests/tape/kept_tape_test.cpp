@@ -26,8 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "files/file_replace.h"
 #include "hours/decimal_separator.h"
-#include "settings/file_replace.h"
 #include "settings/kept_tape_place.h"
 #include "settings/settings_file.h"
 #include "tape/kept_tape_file.h"
@@ -619,6 +619,21 @@ TEST(KeptTapePlaceTest, TheInstalledStateFolderIsMadeOnlyForItsOwnFile) {
   setenv("HOME", oldHome.c_str(), 1);
 #endif
 }
+
+#ifndef _WIN32
+// As for the settings folder, the home folder is the user's to make: a HOME that names a missing
+// folder gets no state folders in it.
+TEST(KeptTapePlaceTest, AMissingHomeFolderIsNotMade) {
+  TempDir dir;
+  const std::string home = dir.File("home");
+  const std::string oldHome = getenv("HOME") != nullptr ? getenv("HOME") : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_STATE_HOME");
+  MakeKeptTapeFolderFor(InstalledStateFolder() + "Quorvane.tape");
+  EXPECT_FALSE(std::filesystem::exists(home));
+  setenv("HOME", oldHome.c_str(), 1);
+}
+#endif
 
 // ---- Kills while typing -------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #ifndef _WIN32
-#include "tests/settings/child_process.h"
+#include "tests/support/child_process.h"
 #endif
 #include "tests/support/temp_dir.h"
 

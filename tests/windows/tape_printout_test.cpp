@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tape/tape_engine.h"
 #include "tape/tape_export.h"
+#include "tape/tape_lines.h"
 #include "windows/platform/qt_text.h"
 #include "windows/printing/tape_printout.h"
 

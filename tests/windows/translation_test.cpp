@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "base_times/base_times.h"
 #include "common/error.h"
+#include "files/file_replace.h"
 #include "hours/work_duration.h"
-#include "settings/file_replace.h"
 #include "settings/layout.h"
 #include "settings/look_settings.h"
-#include "tape/base_times.h"
 #include "tape/keystroke_filters.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"

@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "base_times/base_times.h"
 #include "common/message_dialog.h"
 #include "settings/settings.h"
-#include "tape/base_times.h"
 #include "tape/calculator_display.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tape/base_times.h"
+#include "base_times/base_times.h"
 #include "tape/tape_export.h"
 #include "tape/tape_file.h"
 #include "windows/adapters/guarded.h"

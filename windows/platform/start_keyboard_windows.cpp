@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
+#include "files/wide_path_windows.h"
 #include "settings/keyboard_layout.h"
-#include "settings/wide_path_windows.h"
 #include "windows/platform/start_keyboard.h"
 
 namespace tarvenock {

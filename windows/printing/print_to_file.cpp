@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <string_view>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 #include "windows/platform/qt_text.h"
 #include "windows/printing/scratch_printout.h"
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 #include "windows/printing/scratch_printout.h"
 
 namespace tarvenock {

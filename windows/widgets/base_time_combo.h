@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QPersistentModelIndex>
 
-#include "tape/base_times.h"
+#include "base_times/base_times.h"
 
 namespace tarvenock {
 

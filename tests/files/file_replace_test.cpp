@@ -6,7 +6,7 @@
 // that fail (permissions, a read-only folder, a full disk) are in write_failure_test.cpp, the
 // process's umask in umask_test.cpp.
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the lock does on every system; taking it and letting it go are in the host's form.
-#include "settings/kept_tape_lock.h"
+#include "files/kept_tape_lock.h"
 
 namespace tarvenock {
 

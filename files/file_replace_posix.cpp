@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>

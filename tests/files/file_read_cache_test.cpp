@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/file_read_cache.h"
+#include "files/file_read_cache.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <string>
 #include <thread>
 
-#include "settings/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {
@@ -111,24 +110,6 @@ TEST_F(FileReadCacheTest, ATouchOrARemovalIsSeen) {
   // A file of the same name and size again.
   WriteFile(path_, "Tiers=1\n");
   EXPECT_EQ(cache_.Read(path_), "Tiers=1\n");
-}
-
-TEST_F(FileReadCacheTest, OurOwnWritesAreSeen) {
-  IniFile ini(path_);
-  WriteFile(path_, "[Formats]\nTiers=0\n");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  // Settled and kept: the next reads do not open the file.
-  for (long before = -1; before != ini.FileReads();) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-    before = ini.FileReads();
-    EXPECT_FALSE(ini.ReadSettingFlag("Formats", "Tiers", true));
-    if (before != ini.FileReads()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  for (int round = 0; round < 20; ++round) {
-    const bool on = round % 2 == 0;
-    ini.WriteSettingFlag("Formats", "Tiers", on);
-    ASSERT_EQ(ini.ReadSettingFlag("Formats", "Tiers", !on), on) << "round " << round;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the file writer does alike on every system; the system calls are in the host's form.
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 
 namespace tarvenock::files {
 

@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <string>
 
-#include "settings/file_replace.h"
-#include "tests/settings/child_process.h"
+#include "files/file_replace.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace tarvenock {

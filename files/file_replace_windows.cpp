@@ -16,8 +16,8 @@
 #include <random>
 #include <string_view>
 
-#include "settings/file_replace.h"
-#include "settings/wide_path_windows.h"
+#include "files/file_replace.h"
+#include "files/wide_path_windows.h"
 
 namespace tarvenock::files {
 namespace {

@@ -2,7 +2,7 @@
 // The base-time list and the gap switch without a window: a fake box records what the handlers
 // mirror, the settings file lives in a temporary folder.
 
-#include "tape/base_times.h"
+#include "base_times/base_times.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

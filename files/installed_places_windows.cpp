@@ -9,12 +9,11 @@
 
 #include <string>
 
-#include "settings/kept_tape_place.h"
-#include "settings/settings_file.h"
-#include "settings/system_places.h"
-#include "settings/wide_path_windows.h"
+#include "files/installed_places.h"
+#include "files/system_places.h"
+#include "files/wide_path_windows.h"
 
-namespace tarvenock {
+namespace tarvenock::files {
 namespace {
 
 constexpr std::string_view kProgramFolder = "Tarvenock\\";
@@ -39,33 +38,21 @@ std::string UserFolder(const wchar_t* variable, REFKNOWNFOLDERID known) {
   return folder;
 }
 
-// Makes the program's folder inside the user's folder, and the user's folder itself when it is
-// missing (a fresh profile, or a variable pointed at a new place).
-void MakeProgramFolder(const std::string& folder) {
-  if (system::IsFolder(folder)) return;
-  const std::string userFolder = folder.substr(0, folder.size() - kProgramFolder.size());
-  if (!userFolder.empty() && !system::IsFolder(userFolder)) system::MakeFolder(userFolder, 0700);
-  system::MakeFolder(folder, 0777);
-}
-
 }  // namespace
 
-std::string InstalledSettingsFolder() {
-  return UserFolder(L"APPDATA", FOLDERID_RoamingAppData) + std::string(kProgramFolder);
+std::string InstalledFolder(UserPlace place) {
+  const std::string user = place == UserPlace::kState
+                               ? UserFolder(L"LOCALAPPDATA", FOLDERID_LocalAppData)
+                               : UserFolder(L"APPDATA", FOLDERID_RoamingAppData);
+  return user + std::string(kProgramFolder);
 }
 
-void MakeSettingsFolderFor(const std::string& settingsFile) {
-  const std::string folder = InstalledSettingsFolder();
-  if (settingsFile == folder + std::string(kSettingsFileName)) MakeProgramFolder(folder);
+// The application data folder itself is made when it is missing (a fresh profile, or a variable
+// pointed at a new place); no home folder bounds it, since both are the system's own places.
+void MakeInstalledFolder(UserPlace place) {
+  const std::string folder = InstalledFolder(place);
+  if (system::IsFolder(folder)) return;
+  MakeProgramFolder("", folder.substr(0, folder.size() - kProgramFolder.size()), folder);
 }
 
-std::string InstalledStateFolder() {
-  return UserFolder(L"LOCALAPPDATA", FOLDERID_LocalAppData) + std::string(kProgramFolder);
-}
-
-void MakeKeptTapeFolderFor(const std::string& keptTapeFile) {
-  const std::string folder = InstalledStateFolder();
-  if (keptTapeFile == folder + std::string(kKeptTapeFileName)) MakeProgramFolder(folder);
-}
-
-}  // namespace tarvenock
+}  // namespace tarvenock::files

@@ -2,7 +2,7 @@
 // The kept tape's lock: one holder at a time, a second one refused until the holder's process has
 // ended, however it ended; the tape itself is never touched.
 
-#include "settings/kept_tape_lock.h"
+#include "files/kept_tape_lock.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/kept_tape_lock.h"
+#include "files/kept_tape_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

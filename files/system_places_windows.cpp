@@ -4,8 +4,8 @@
 #include <cwchar>
 #include <vector>
 
-#include "settings/system_places.h"
-#include "settings/wide_path_windows.h"
+#include "files/system_places.h"
+#include "files/wide_path_windows.h"
 
 namespace tarvenock::system {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/wide_path_windows.h"
+#include "files/wide_path_windows.h"
 
 #include <windows.h>
 

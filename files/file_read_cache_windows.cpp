@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "settings/file_read_cache.h"
-#include "settings/file_replace.h"
-#include "settings/wide_path_windows.h"
+#include "files/file_read_cache.h"
+#include "files/file_replace.h"
+#include "files/wide_path_windows.h"
 
 namespace tarvenock::files {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tape/base_times.h"
+#include "base_times/base_times.h"
 
 #include <algorithm>
 #include <utility>

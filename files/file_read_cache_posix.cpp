@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/file_read_cache.h"
+#include "files/file_read_cache.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 
 namespace tarvenock::files {
 namespace {

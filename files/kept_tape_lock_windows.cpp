@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "settings/kept_tape_lock.h"
-#include "settings/wide_path_windows.h"
+#include "files/kept_tape_lock.h"
+#include "files/wide_path_windows.h"
 
 namespace tarvenock {
 namespace {

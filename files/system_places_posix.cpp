@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "settings/system_places.h"
+#include "files/system_places.h"
 
 namespace tarvenock::system {
 
