@@ -43,10 +43,14 @@ Child::Child(const std::string& role, const std::string& argument)
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION child{};
-  if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                     &startup, &child) != 0) {
-    process_->process = child.hProcess;
-    CloseHandle(child.hThread);
+  // Wine under load now and then fails to start a process that starts the next time.
+  for (int attempt = 0; attempt < 3 && process_->process == nullptr; ++attempt) {
+    if (attempt > 0) Sleep(100);
+    if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &child) != 0) {
+      process_->process = child.hProcess;
+      CloseHandle(child.hThread);
+    }
   }
   SetVariable(kChildRoleVariable, "");
   SetVariable(kChildArgumentVariable, "");
