@@ -56,7 +56,10 @@ TEST_P(MemoryTapeRows, LeavesTextAndCaret) {
       << "caret at " << tape.Caret().line << "," << tape.Caret().column;
   // The counted lines, and the entry line when the text ends with a break, give the text again.
   std::string joined;
-  for (int i = 0; i < tape.LineCount(); ++i) joined += (i > 0 ? "\n" : "") + tape.GetLine(i);
+  for (int i = 0; i < tape.LineCount(); ++i) {
+    if (i > 0) joined += '\n';
+    joined += tape.GetLine(i);
+  }
   if (!tape.Text().empty() && tape.Text().back() == '\n') joined += '\n';
   EXPECT_EQ(joined, tape.Text());
 }

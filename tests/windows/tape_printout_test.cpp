@@ -114,7 +114,7 @@ class TapePrintoutTest : public QObject {
   // A tape longer than a page goes on over the next pages, each numbered, every line once.
   void aLongTapeRunsOverNumberedPagesWithEveryLineOnce() {
     std::vector<std::string> tape;
-    for (int i = 1; i <= 150; ++i) tape.push_back("+" + std::to_string(i) + "h00");
+    for (int i = 1; i <= 150; ++i) tape.push_back('+' + std::to_string(i) + "h00");
     tape.push_back("+" + std::string(300, '7'));  // broken at the page's width
     int pages = 0;
     const std::vector<DrawnText> drawn =
