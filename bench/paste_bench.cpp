@@ -124,7 +124,8 @@ void BM_PasteOnePlus(benchmark::State& state) {
     Window::Settle();
     state.PauseTiming();
     growthMb = static_cast<double>(StatusKb("VmHWM") - before) / 1024.0;
-    if (w->window().tapeLines().LineCount() != lines) state.SkipWithError("the paste did not type every key");
+    if (w->window().tapeLines().LineCount() != lines)
+      state.SkipWithError("the paste did not type every key");
     w.reset();
     state.ResumeTiming();
   }

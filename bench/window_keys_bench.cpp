@@ -123,7 +123,8 @@ class WindowOnTape {
 
   // Back to the start: the base lines and an empty entry line, nothing pending.
   void Reset() {
-    while (window().tapeLines().LineCount() > lines_) window().tapeLines().DeleteLine(window().tapeLines().LineCount() - 1);
+    while (window().tapeLines().LineCount() > lines_)
+      window().tapeLines().DeleteLine(window().tapeLines().LineCount() - 1);
     Pending("", "");
   }
 
@@ -328,7 +329,8 @@ void TimeOperator(benchmark::State& state, bool painted, Keying keying) {
 void TimeEnter(benchmark::State& state, bool painted, Keying keying) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
   TimeKeyOnSecondOperand(state, w, Qt::Key_Return, QStringLiteral("\r"), painted, keying);
-  if (w.window().tapeLines().GetLine(w.window().tapeLines().LineCount() - 1) != "3h00") state.SkipWithError("no result");
+  if (w.window().tapeLines().GetLine(w.window().tapeLines().LineCount() - 1) != "3h00")
+    state.SkipWithError("no result");
   Finish(state, w);
 }
 

@@ -259,10 +259,12 @@ void MemoryTape::Note(Place from, Place end) {
       changed = Changed{from, tailLines, tailBytes};
       continue;
     }
-    if (std::make_pair(from.line, from.byte) < std::make_pair(changed->from.line, changed->from.byte)) {
+    if (std::make_pair(from.line, from.byte) <
+        std::make_pair(changed->from.line, changed->from.byte)) {
       changed->from = from;
     }
-    if (std::make_pair(tailLines, tailBytes) < std::make_pair(changed->tailLines, changed->tailBytes)) {
+    if (std::make_pair(tailLines, tailBytes) <
+        std::make_pair(changed->tailLines, changed->tailBytes)) {
       changed->tailLines = tailLines;
       changed->tailBytes = tailBytes;
     }

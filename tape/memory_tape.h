@@ -81,7 +81,9 @@ class MemoryTape : public TapeLines {
   // The first line the edits since the reader last took them changed, or nothing: the lines
   // before it are as they were, so a copy of the tape need only take the rest.
   std::optional<int> TakeFirstEditedLine(int reader);
-  bool Edited(int reader) const { return readers_.at(static_cast<std::size_t>(reader)).has_value(); }
+  bool Edited(int reader) const {
+    return readers_.at(static_cast<std::size_t>(reader)).has_value();
+  }
 
   // Called after every edit, once the tape and its caret stand as the edit left them.
   void OnEdit(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }

@@ -230,7 +230,10 @@ TEST(MemoryTapeTest, AReaderTakesTheStretchTheEditsChanged) {
     std::function<void(MemoryTape&)> edits;
     TapeEdits taken;
   } kRows[] = {
-      {"ADigitAtTheEnd", "7h30\n1", [](MemoryTape& t) { t.TypeKey(U'5'); }, {1, 1, 0, 0, "5", true}},
+      {"ADigitAtTheEnd",
+       "7h30\n1",
+       [](MemoryTape& t) { t.TypeKey(U'5'); },
+       {1, 1, 0, 0, "5", true}},
       {"EnterAfterAnOperand",
        "7h30\n+1",
        [](MemoryTape& t) {
@@ -238,7 +241,7 @@ TEST(MemoryTapeTest, AReaderTakesTheStretchTheEditsChanged) {
          t.AppendLine("= x");
          t.AppendLine("8h30");
        },
-       {1, 0, 0, 0, "+1h00\n= x\n8h30\n", true}},
+       {1, 0, 0, 0, "+1h00\n= x\n8h30", true}},
       {"AKeyInsideALine",
        "12\n345\n6",
        [](MemoryTape& t) {

@@ -23,10 +23,10 @@
 #include "tests/windows/window_fixture.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/message_boxes.h"
+#include "windows/platform/qt_text.h"
 #include "windows/tools/about_box.h"
 #include "windows/widgets/default_buttons.h"
 #include "windows/widgets/help_viewer.h"
-#include "windows/platform/qt_text.h"
 #include "windows/widgets/keystrokes.h"
 
 namespace tarvenock::testing {

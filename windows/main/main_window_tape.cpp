@@ -26,8 +26,8 @@ void TCalculette::SaveTape1Click() {
   Guarded(dialogs_, [this] {
     const std::optional<TapeSaveChoice> choice = tapeOutputs_->AskSavePath();
     if (!choice) return;
-    const std::string reason =
-        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(tapeLines_), ShownTapeGap()));
+    const std::string reason = SaveTapeFile(
+        choice->path, TapeAs(choice->format, CountedLines(tapeLines_), ShownTapeGap()));
     if (!reason.empty()) ShowSaveFailed(choice->path, reason);
   });
 }

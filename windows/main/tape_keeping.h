@@ -113,8 +113,8 @@ class TapeKeeping : public QObject {
   TapeEngine& engine_;
   std::function<void(std::string_view)> status_;
   TapeKeeper keeper_;
-  std::optional<Read> noted_;       // read by NoteKey, not yet taken in
-  bool unwritten_ = false;          // the keeper changed since the last write
+  std::optional<Read> noted_;  // read by NoteKey, not yet taken in
+  bool unwritten_ = false;     // the keeper changed since the last write
   std::string path_;
   std::unique_ptr<KeptTapeWriter> writer_;
   QTimer writeTimer_;

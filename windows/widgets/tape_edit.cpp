@@ -149,8 +149,7 @@ void TapeEdit::ShowEdits() {
   const std::optional<TapeEdits> edits = model_->TakeEdits(reader_);
   if (!edits) return;
   QTextCursor caret;
-  if (edits->line == 0 && edits->column == 0 && edits->tailLines == 0 &&
-      edits->tailColumns == 0) {
+  if (edits->line == 0 && edits->column == 0 && edits->tailLines == 0 && edits->tailColumns == 0) {
     // The whole text is new (a tape put back, emptied, or its first line typed on).
     ShowText(edits->text);
     caret = textCursor();

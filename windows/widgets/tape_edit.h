@@ -5,10 +5,11 @@
 // the engine edits. After each key or command the view takes the stretch the edits changed and puts
 // it in place of the same stretch of its document, so that a key costs the view the few characters
 // it changed however long the tape. Lines are the document's blocks, so a line is found in the
-// block map instead of by scanning the text. A line of kFoldLength characters or more is folded: held as several blocks,
-// each ending at one of its rows' edges (fold_index.h), so that a key on it lays out only its last
-// few rows. What reads the view (the clipboard, a drag, the screen reader) sees it as one line; the caret never stops twice at a fold, and a key never
-// removes one as a character.
+// block map instead of by scanning the text. A line of kFoldLength characters or more is folded:
+// held as several blocks, each ending at one of its rows' edges (fold_index.h), so that a key on it
+// lays out only its last few rows. What reads the view (the clipboard, a drag, the screen reader)
+// sees it as one line; the caret never stops twice at a fold, and a key never removes one as a
+// character.
 //
 // Text never enters the tape except through the keys: a paste (Ctrl+V, Shift+Insert, the middle
 // click) or a drop is handed to the window as textArrived, which types it key by key.
