@@ -30,6 +30,11 @@ namespace {
 constexpr int kFolded = 1;
 constexpr int kUnfolded = -1;
 
+// A few thousand lines at a time: the document keeps a record of each edit's new blocks in
+// proportion to their number, which for the half million lines of a long paste in one edit would
+// triple the memory the lines take; pieces of this size cost no more time.
+constexpr int kLinesPerInsertion = 8192;
+
 bool Folded(const QTextBlock& block) { return block.isValid() && block.userState() == kFolded; }
 
 TapeDocumentLayout* LayoutOf(const QTextDocument* doc) {
@@ -149,8 +154,16 @@ void TapeEdit::ShowEdits() {
   const std::optional<TapeEdits> edits = model_->TakeEdits(reader_);
   if (!edits) return;
   QTextCursor caret;
-  if (edits->line == 0 && edits->column == 0 && edits->tailLines == 0 && edits->tailColumns == 0) {
-    // The whole text is new (a tape put back, emptied, or its first line typed on).
+  const bool wholeText =
+      edits->line == 0 && edits->column == 0 && edits->tailLines == 0 && edits->tailColumns == 0;
+  // The whole text is new (a tape put back, emptied, or its first line typed on). A new document
+  // costs less only where an edit would first have to take out many blocks, or before the tape's
+  // first layout (the kept tape at start, which then folds its long lines once); otherwise the
+  // edit costs what its text does, and a first key on an empty tape no more than any other, and a
+  // long paste on an empty tape goes in piece by piece.
+  const bool rebuild = wholeText && (document()->blockCount() > kLinesPerInsertion ||
+                                     (!isVisible() && testAttribute(Qt::WA_PendingResizeEvent)));
+  if (rebuild) {
     ShowText(edits->text);
     caret = textCursor();
   } else {
@@ -209,10 +222,6 @@ QTextCursor TapeEdit::PutEdits(const TapeEdits& edits) {
   cursor.setPosition(to, QTextCursor::KeepAnchor);
   if (from != to) cursor.removeSelectedText();
   const int firstBlock = cursor.block().blockNumber();
-  // A few thousand lines at a time: the document keeps a record of each edit's new blocks in
-  // proportion to their number, which for the half million lines of a long paste in one edit would
-  // triple the memory the lines take; pieces of this size cost no more time.
-  constexpr int kLinesPerInsertion = 8192;
   const std::string_view text(edits.text);
   std::size_t start = 0;  // each piece after the first begins with its line break
   while (start < text.size()) {
