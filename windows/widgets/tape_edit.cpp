@@ -157,11 +157,13 @@ void TapeEdit::ShowEdits() {
   const bool wholeText =
       edits->line == 0 && edits->column == 0 && edits->tailLines == 0 && edits->tailColumns == 0;
   // The whole text is new (a tape put back, emptied, or its first line typed on). A new document
-  // costs less only where an edit would first have to take out many blocks, or before the tape's
-  // first layout (the kept tape at start, which then folds its long lines once); otherwise the
-  // edit costs what its text does, and a first key on an empty tape no more than any other, and a
-  // long paste on an empty tape goes in piece by piece.
-  const bool rebuild = wholeText && (document()->blockCount() > kLinesPerInsertion ||
+  // costs less only where an edit would first have to take out more than a few dozen blocks (each
+  // costs the edit some tenths of a microsecond, the new document a few hundredths), or before the
+  // tape's first layout (the kept tape at start, which then folds its long lines once); otherwise
+  // the edit costs what its text does, a first key on an empty tape no more than any other, and a
+  // paste on an empty tape goes in piece by piece.
+  constexpr int kBlocksWorthANewDocument = 64;
+  const bool rebuild = wholeText && (document()->blockCount() > kBlocksWorthANewDocument ||
                                      (!isVisible() && testAttribute(Qt::WA_PendingResizeEvent)));
   if (rebuild) {
     ShowText(edits->text);
