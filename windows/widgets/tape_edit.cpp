@@ -156,14 +156,16 @@ void TapeEdit::ShowEdits() {
   QTextCursor caret;
   const bool wholeText =
       edits->line == 0 && edits->column == 0 && edits->tailLines == 0 && edits->tailColumns == 0;
-  // The whole text is new (a tape put back, emptied, or its first line typed on). A new document
-  // costs less only where an edit would first have to take out more than a few dozen blocks (each
-  // costs the edit some tenths of a microsecond, the new document a few hundredths), or before the
-  // tape's first layout (the kept tape at start, which then folds its long lines once); otherwise
-  // the edit costs what its text does, a first key on an empty tape no more than any other, and a
-  // paste on an empty tape goes in piece by piece.
+  // The whole text is new (a tape put back, emptied, or its first line typed on). A single line on
+  // a short tape goes in as an edit, so that a first key on an empty tape costs no more than any
+  // other. A new document costs less where an edit would first take out more than a few dozen
+  // blocks (each costs the edit some tenths of a microsecond, the new document a few hundredths),
+  // and before the tape's first layout (the kept tape at start, which then folds its long lines
+  // once); and lines put in by an edit on an empty document leave every later key on them a
+  // microsecond or so dearer than those of a new document.
   constexpr int kBlocksWorthANewDocument = 64;
-  const bool rebuild = wholeText && (document()->blockCount() > kBlocksWorthANewDocument ||
+  const bool rebuild = wholeText && (edits->text.find('\n') != std::string::npos ||
+                                     document()->blockCount() > kBlocksWorthANewDocument ||
                                      (!isVisible() && testAttribute(Qt::WA_PendingResizeEvent)));
   if (rebuild) {
     ShowText(edits->text);
