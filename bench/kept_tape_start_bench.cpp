@@ -85,7 +85,7 @@ void StartWith(benchmark::State& state, const TapeState& tape) {
     window->show();
     QCoreApplication::processEvents();  // lays out and paints the first time
     state.PauseTiming();
-    if (window->tape().LineCount() != lines) state.SkipWithError("the tape did not come back");
+    if (window->tapeLines().LineCount() != lines) state.SkipWithError("the tape did not come back");
     window.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();

@@ -98,7 +98,7 @@ void BM_PasteDigits(benchmark::State& state) {
     w->Paste(text);
     Window::Settle();
     state.PauseTiming();
-    if (w->tape().GetLine(0).size() != static_cast<std::size_t>(digits)) {
+    if (w->window().tapeLines().GetLine(0).size() != static_cast<std::size_t>(digits)) {
       state.SkipWithError("the paste did not type every digit");
     }
     w.reset();
@@ -124,7 +124,8 @@ void BM_PasteOnePlus(benchmark::State& state) {
     Window::Settle();
     state.PauseTiming();
     growthMb = static_cast<double>(StatusKb("VmHWM") - before) / 1024.0;
-    if (w->tape().LineCount() != lines) state.SkipWithError("the paste did not type every key");
+    if (w->window().tapeLines().LineCount() != lines)
+      state.SkipWithError("the paste did not type every key");
     w.reset();
     state.ResumeTiming();
   }
@@ -138,18 +139,18 @@ void BM_LongLineKey(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   const bool painted = state.range(1) != 0;
   Window w;
-  w.tape().SetText(std::string(length, '7'));
+  w.window().tapeLines().SetText(std::string(length, '7'));
   Window::Settle();
   for (auto _ : state) {
     w.Key(Qt::Key_5, QStringLiteral("5"));
     if (painted) Window::Settle();
     state.PauseTiming();
     Window::Settle();
-    w.tape().TypeKey(U'\b');
+    w.window().tapeLines().TypeKey(U'\b');
     Window::Settle();
     state.ResumeTiming();
   }
-  if (w.tape().GetLine(0).size() != static_cast<std::size_t>(length)) {
+  if (w.window().tapeLines().GetLine(0).size() != static_cast<std::size_t>(length)) {
     state.SkipWithError("the line drifted");
   }
 }
@@ -159,17 +160,17 @@ void BM_LongLineKey(benchmark::State& state) {
 void BM_KeyBelowLongLine(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   Window w;
-  w.tape().SetText(std::string(length, '7') + "\n1h0");
+  w.window().tapeLines().SetText(std::string(length, '7') + "\n1h0");
   Window::Settle();
   for (auto _ : state) {
     w.Key(Qt::Key_5, QStringLiteral("5"));
     Window::Settle();
     state.PauseTiming();
-    w.tape().TypeKey(U'\b');
+    w.window().tapeLines().TypeKey(U'\b');
     Window::Settle();
     state.ResumeTiming();
   }
-  if (w.tape().GetLine(1) != "1h0") state.SkipWithError("the line drifted");
+  if (w.window().tapeLines().GetLine(1) != "1h0") state.SkipWithError("the line drifted");
 }
 
 void BM_PlusAfterLongLine(benchmark::State& state) {
@@ -177,7 +178,7 @@ void BM_PlusAfterLongLine(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<Window>();
-    w->tape().SetText(std::string(length, '7'));
+    w->window().tapeLines().SetText(std::string(length, '7'));
     Window::Settle();
     state.ResumeTiming();
     w->Key(Qt::Key_Plus, QStringLiteral("+"));

@@ -51,7 +51,7 @@ std::unique_ptr<TCalculette> MainWindow(NoDialogs& dialogs) {
                                               "/nonexistent/");
   window->show();
   window->activateWindow();
-  window->tape().AppendLine("7h30");
+  window->tapeLines().AppendLine("7h30");
   Settle();
   return window;
 }

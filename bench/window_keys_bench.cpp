@@ -99,8 +99,7 @@ class WindowOnTape {
     QString text;
     text.reserve(lines * 5);
     for (int i = 0; i < lines; ++i) text += QStringLiteral("1h00\n");
-    tape().setPlainText(text);
-    tape().moveCursor(QTextCursor::End);
+    window_->tapeLines().SetText(text.toStdString());
     tape().setFocus();
     // As the program keeps it: every key's change noted, and written once the key is shown.
     // The window of the last size kept its tape in the same file: this one starts on its own.
@@ -132,7 +131,8 @@ class WindowOnTape {
 
   // Back to the start: the base lines and an empty entry line, nothing pending.
   void Reset() {
-    while (tape().LineCount() > lines_) tape().DeleteLine(tape().LineCount() - 1);
+    while (window().tapeLines().LineCount() > lines_)
+      window().tapeLines().DeleteLine(window().tapeLines().LineCount() - 1);
     Pending("", "");
   }
 
@@ -140,7 +140,7 @@ class WindowOnTape {
   void PrepareSecondOperand() {
     Reset();
     Pending("+", "1h00");
-    for (const char32_t c : std::u32string(U"2h00")) tape().TypeKey(c);
+    for (const char32_t c : std::u32string(U"2h00")) window().tapeLines().TypeKey(c);
   }
 
   // The engine's pending operator and subtotal, shown.
@@ -151,7 +151,7 @@ class WindowOnTape {
     window().engine().Restore(state);
   }
 
-  bool AtStart() { return tape().LineCount() == lines_; }
+  bool AtStart() { return window().tapeLines().LineCount() == lines_; }
   int lines() const { return lines_; }
 
  private:
@@ -290,7 +290,7 @@ void TimeDigit(benchmark::State& state, WindowOnTape& w, bool painted, Keying ke
     state.PauseTiming();
     faults.Pause();
     WindowOnTape::Settle();
-    w.tape().TypeKey(U'\b');
+    w.window().tapeLines().TypeKey(U'\b');
     WindowOnTape::Idle();
     state.ResumeTiming();
   }
@@ -333,7 +333,8 @@ void TimeOperator(benchmark::State& state, bool painted, Keying keying) {
 void TimeEnter(benchmark::State& state, bool painted, Keying keying) {
   WindowOnTape& w = Window(static_cast<int>(state.range(0)));
   TimeKeyOnSecondOperand(state, w, Qt::Key_Return, QStringLiteral("\r"), painted, keying);
-  if (w.tape().GetLine(w.tape().LineCount() - 1) != "3h00") state.SkipWithError("no result");
+  if (w.window().tapeLines().GetLine(w.window().tapeLines().LineCount() - 1) != "3h00")
+    state.SkipWithError("no result");
   Finish(state, w);
 }
 

@@ -35,6 +35,17 @@ std::size_t StartOfPrevious(std::string_view s, std::size_t end) {
   return last;
 }
 
+// The UTF-16 units of UTF-8 text: one per code point, two for one outside the first plane.
+int Utf16Length(std::string_view s) {
+  int units = 0;
+  for (const char c : s) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0U) != 0x80U) ++units;
+    if (byte >= 0xF0U) ++units;
+  }
+  return units;
+}
+
 }  // namespace
 
 MemoryTape::MemoryTape(std::string_view text) { SetText(text); }
@@ -59,7 +70,9 @@ void MemoryTape::PutLine(int i, std::string_view s) {
   const int line = Resolve(i);
   if (line < 0) return;
   lines_[static_cast<std::size_t>(line)].clear();
-  MoveCaret(Insert(Place{line, 0}, s));
+  const Place end = Insert(Place{line, 0}, s);
+  MoveCaret(end);
+  Note(Place{line, 0}, end);
 }
 
 void MemoryTape::AppendLine(std::string_view s) {
@@ -68,30 +81,35 @@ void MemoryTape::AppendLine(std::string_view s) {
     // Empty, or ending with a line break: s and a new line break go into the empty last line.
     std::string text(s);
     text += '\n';
-    MoveCaret(Insert(Place{last, 0}, text));
+    const Place end = Insert(Place{last, 0}, text);
+    MoveCaret(end);
+    Note(Place{last, 0}, end);
   } else {
     std::string text = "\n";
     text += s;
-    MoveCaret(Insert(Place{last, lines_.back().size()}, text));
+    const Place from{last, lines_.back().size()};
+    const Place end = Insert(from, text);
+    MoveCaret(end);
+    Note(from, end);
   }
 }
 
 void MemoryTape::DeleteLine(int i) {
   const int line = Resolve(i);
   if (line < 0) return;
-  Touch(line);
   if (line == static_cast<int>(lines_.size()) - 1) {
     lines_.back().clear();  // the last line: the line break before it stays
   } else {
     lines_.erase(lines_.begin() + line);
   }
   MoveCaret(Place{line, 0});
+  Note(Place{line, 0}, Place{line, 0});
 }
 
 void MemoryTape::Clear() {
-  Touch(0);
   lines_.assign(1, std::string());
   MoveCaret(Place{});
+  Note(Place{}, Place{});
 }
 
 void MemoryTape::TypeKey(char32_t key) {
@@ -102,7 +120,6 @@ void MemoryTape::TypeKey(char32_t key) {
       return;
     }
     Place place = caret_;
-    Touch(place.byte > 0 ? place.line : std::max(0, place.line - 1));
     if (place.byte > 0) {
       std::string& line = lines_[static_cast<std::size_t>(place.line)];
       const std::size_t start = StartOfPrevious(line, place.byte);
@@ -117,11 +134,15 @@ void MemoryTape::TypeKey(char32_t key) {
       place = Place{place.line - 1, joint};
     }
     MoveCaret(place);
+    Note(place, place);
     return;
   }
   EraseSelection();
   const std::string text = (key == keys::kEnter || key == U'\n') ? "\n" : utf8::Encode(key);
-  MoveCaret(Insert(caret_, text));
+  const Place from = caret_;
+  const Place end = Insert(from, text);
+  MoveCaret(end);
+  Note(from, end);
 }
 
 std::string MemoryTape::Text() const { return TextFrom(0); }
@@ -138,7 +159,9 @@ std::string MemoryTape::TextFrom(int line) const {
 
 void MemoryTape::SetText(std::string_view text) {
   lines_.assign(1, std::string());
-  MoveCaret(Insert(Place{}, text));
+  const Place end = Insert(Place{}, text);
+  MoveCaret(end);
+  Note(Place{}, end);
 }
 
 TapePosition MemoryTape::Caret() const { return Position(caret_); }
@@ -183,7 +206,6 @@ TapePosition MemoryTape::Position(Place place) const {
 }
 
 MemoryTape::Place MemoryTape::Insert(Place place, std::string_view s) {
-  Touch(place.line);
   std::string& first = lines_[static_cast<std::size_t>(place.line)];
   const std::size_t breakAt = s.find('\n');
   if (breakAt == std::string_view::npos) {
@@ -217,16 +239,85 @@ void MemoryTape::EraseSelection() {
   Place from = anchor_;
   Place to = caret_;
   if (std::make_pair(to.line, to.byte) < std::make_pair(from.line, from.byte)) std::swap(from, to);
-  Touch(from.line);
   std::string& first = lines_[static_cast<std::size_t>(from.line)];
   const std::string rest = lines_[static_cast<std::size_t>(to.line)].substr(to.byte);
   first.erase(from.byte);
   first += rest;
   lines_.erase(lines_.begin() + from.line + 1, lines_.begin() + to.line + 1);
   MoveCaret(from);
+  Note(from, from);
 }
 
-void MemoryTape::Touch(int line) { firstEdited_ = std::min(firstEdited_.value_or(line), line); }
+void MemoryTape::Note(Place from, Place end) {
+  const int tailLines = static_cast<int>(lines_.size()) - 1 - end.line;
+  const std::size_t tailBytes = lines_[static_cast<std::size_t>(end.line)].size() - end.byte;
+  // A place before the stretch stays where it was, and so does one after it counted from the end,
+  // whatever later edits do elsewhere: the stretches of several edits join into the one that spans
+  // them all.
+  for (std::optional<Changed>& changed : readers_) {
+    if (!changed) {
+      changed = Changed{from, tailLines, tailBytes};
+      continue;
+    }
+    if (std::make_pair(from.line, from.byte) <
+        std::make_pair(changed->from.line, changed->from.byte)) {
+      changed->from = from;
+    }
+    if (std::make_pair(tailLines, tailBytes) <
+        std::make_pair(changed->tailLines, changed->tailBytes)) {
+      changed->tailLines = tailLines;
+      changed->tailBytes = tailBytes;
+    }
+  }
+  for (const std::function<void()>& listener : listeners_) listener();
+}
+
+int MemoryTape::AddReader() {
+  readers_.emplace_back();
+  return static_cast<int>(readers_.size()) - 1;
+}
+
+std::optional<int> MemoryTape::TakeFirstEditedLine(int reader) {
+  std::optional<Changed>& changed = readers_.at(static_cast<std::size_t>(reader));
+  if (!changed) return std::nullopt;
+  // A line later edits removed: the lines from the last on are the ones to read.
+  const int line = std::min(changed->from.line, static_cast<int>(lines_.size()) - 1);
+  changed.reset();
+  return line;
+}
+
+std::optional<TapeEdits> MemoryTape::TakeEdits(int reader) {
+  std::optional<Changed>& taken = readers_.at(static_cast<std::size_t>(reader));
+  if (!taken) return std::nullopt;
+  const Changed changed = *taken;
+  taken.reset();
+  const int lastLine = static_cast<int>(lines_.size()) - 1;
+  const int endLine = std::clamp(lastLine - changed.tailLines, 0, lastLine);
+  const std::string& last = lines_[static_cast<std::size_t>(endLine)];
+  Place end{endLine, last.size() - std::min(changed.tailBytes, last.size())};
+  Place from = changed.from;
+  if (std::make_pair(end.line, end.byte) < std::make_pair(from.line, from.byte)) end = from;
+  TapeEdits edits;
+  const std::string& first = lines_[static_cast<std::size_t>(from.line)];
+  edits.line = from.line;
+  edits.column = Utf16Length(std::string_view(first).substr(0, from.byte));
+  edits.tailLines = lastLine - end.line;
+  edits.tailColumns =
+      Utf16Length(std::string_view(lines_[static_cast<std::size_t>(end.line)]).substr(end.byte));
+  if (from.line == end.line) {
+    edits.text = first.substr(from.byte, end.byte - from.byte);
+  } else {
+    edits.text = first.substr(from.byte);
+    for (int l = from.line + 1; l < end.line; ++l) {
+      edits.text += '\n';
+      edits.text += lines_[static_cast<std::size_t>(l)];
+    }
+    edits.text += '\n';
+    edits.text.append(lines_[static_cast<std::size_t>(end.line)], 0, end.byte);
+  }
+  edits.caretAtEnd = !hasSelection_ && caret_.line == end.line && caret_.byte == end.byte;
+  return edits;
+}
 
 void MemoryTape::MoveCaret(Place place) {
   caret_ = place;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tape/keys.h"
@@ -222,6 +223,95 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Operations, MemoryTapeRows, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// What a reader takes after some edits: the stretch between the unchanged start and end, which
+// put back in place of the same stretch of the text before gives the text after.
+TEST(MemoryTapeTest, AReaderTakesTheStretchTheEditsChanged) {
+  const struct {
+    const char* name;
+    const char* before;
+    std::function<void(MemoryTape&)> edits;
+    TapeEdits taken;
+  } kRows[] = {
+      {"ADigitAtTheEnd",
+       "7h30\n1",
+       [](MemoryTape& t) { t.TypeKey(U'5'); },
+       {1, 1, 0, 0, "5", true}},
+      {"EnterAfterAnOperand",
+       "7h30\n+1",
+       [](MemoryTape& t) {
+         t.PutLine(1, "+1h00");
+         t.AppendLine("= x");
+         t.AppendLine("8h30");
+       },
+       {1, 0, 0, 0, "+1h00\n= x\n8h30", true}},
+      {"AKeyInsideALine",
+       "12\n345\n6",
+       [](MemoryTape& t) {
+         t.SetCaret({1, 1});
+         t.TypeKey(U'\u00E9');
+       },
+       {1, 1, 1, 2, "\u00E9", true}},
+      {"ABackspaceJoiningLines",
+       "12\n34\n5",
+       [](MemoryTape& t) {
+         t.SetCaret({1, 0});
+         t.TypeKey(keys::kBackspace);
+       },
+       {0, 2, 1, 2, "", true}},
+      {"TwoEditsFarApart",
+       "a\nb\nc\nd",
+       [](MemoryTape& t) {
+         t.PutLine(1, "B");
+         t.PutLine(2, "C");
+       },
+       {1, 0, 1, 0, "B\nC", true}},
+      {"TheCaretLeftElsewhere",
+       "ab\n",
+       [](MemoryTape& t) { t.DeleteLine(0); },
+       {0, 0, 0, 0, "", true}},
+      {"ANonBmpCharacterCountsTwoUnits",
+       "\U0001F600x",
+       [](MemoryTape& t) {
+         t.SetCaret({0, 1});
+         t.TypeKey(U'y');
+         t.SetCaret({0, 0});
+       },
+       {0, 2, 0, 1, "y", false}},
+  };
+  for (const auto& row : kRows) {
+    MemoryTape tape(row.before);
+    const int reader = tape.AddReader();
+    EXPECT_FALSE(tape.TakeEdits(reader)) << row.name;
+    row.edits(tape);
+    const std::optional<TapeEdits> taken = tape.TakeEdits(reader);
+    ASSERT_TRUE(taken) << row.name;
+    EXPECT_EQ(taken->line, row.taken.line) << row.name;
+    EXPECT_EQ(taken->column, row.taken.column) << row.name;
+    EXPECT_EQ(taken->tailLines, row.taken.tailLines) << row.name;
+    EXPECT_EQ(taken->tailColumns, row.taken.tailColumns) << row.name;
+    EXPECT_EQ(taken->text, row.taken.text) << row.name;
+    EXPECT_EQ(taken->caretAtEnd, row.taken.caretAtEnd) << row.name;
+    EXPECT_FALSE(tape.TakeEdits(reader)) << row.name;
+  }
+}
+
+TEST(MemoryTapeTest, EachReaderTakesItsOwnEditsAndListenersHearEveryEdit) {
+  MemoryTape tape("7h30\n");
+  const int view = tape.AddReader();
+  const int keeper = tape.AddReader();
+  int heard = 0;
+  tape.OnEdit([&] { ++heard; });
+  tape.TypeKey(U'1');
+  EXPECT_EQ(tape.TakeEdits(view)->text, "1");
+  tape.TypeKey(U'2');
+  EXPECT_EQ(tape.TakeEdits(view)->text, "2");
+  EXPECT_EQ(tape.TakeFirstEditedLine(keeper), 1);
+  EXPECT_FALSE(tape.TakeFirstEditedLine(keeper));
+  tape.SetCaret({0, 0});  // moving the caret edits nothing
+  EXPECT_FALSE(tape.TakeEdits(view));
+  EXPECT_EQ(heard, 2);
+}
 
 }  // namespace
 }  // namespace tarvenock

@@ -219,7 +219,7 @@ class KeptTapeWindowTest : public QObject {
     const std::string line = "\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\n";
     std::string big;
     while (big.size() <= kTapeStateMaxBytes) big += line;
-    f.Tape()->SetText(big);
+    f.window->tapeLines().SetText(big);
     QTRY_COMPARE_WITH_TIMEOUT(f.Status(), QString::fromLatin1(kKeptTapeTooLargeStatus.data()),
                               60000);
     f.window.reset();
@@ -297,10 +297,10 @@ class KeptTapeWindowTest : public QObject {
     const std::string line = "\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\n";
     std::string big;
     while (big.size() <= kTapeStateMaxBytes) big += line;
-    f.Tape()->SetText(big);
+    f.window->tapeLines().SetText(big);
     QTRY_COMPARE_WITH_TIMEOUT(f.Status(), QString::fromLatin1(kKeptTapeTooLargeStatus.data()),
                               60000);
-    f.Tape()->SetText("7h30");
+    f.window->tapeLines().SetText("7h30");
     QTest::qWait(200);  // the write that fails again, a few milliseconds after the change
     QVERIFY(!notKept->isHidden());
   }

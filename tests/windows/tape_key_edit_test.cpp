@@ -62,6 +62,8 @@ void Keys(QWidget* tape, const QString& script) {
   for (const QChar c : script) {
     if (c == QLatin1Char('\r')) {
       QTest::keyClick(tape, Qt::Key_Return);
+    } else if (c == QLatin1Char('\b')) {
+      QTest::keyClick(tape, Qt::Key_Backspace);
     } else if (c == QChar(27)) {
       QTest::keyClick(tape, Qt::Key_Escape);
     } else {
@@ -127,6 +129,39 @@ class TapeKeyEditTest : public QObject {
     QCOMPARE(w.Tape()->textCursor().position(), tape.size());
     QCOMPARE(w.Tape()->accessibleDescription(), description);
     QVERIFY(w.dialogs.shown().empty());
+  }
+
+  // A key that leaves nothing of the tape as it was (its first character typed, its last one
+  // rubbed out) still changes the document only where it typed: a screen reader hears the
+  // character come or go, not the whole tape replaced.
+  void aKeyOnAWholeNewTapeChangesOnlyItsCharacter_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("added");
+
+    QTest::newRow("first digit") << ""
+                                 << "7" << 0 << 1;
+    QTest::newRow("minus sign") << ""
+                                << "-" << 0 << 1;
+    QTest::newRow("last character rubbed out") << "7"
+                                               << "\b" << 1 << 0;
+  }
+
+  void aKeyOnAWholeNewTapeChangesOnlyItsCharacter() {
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(int, removed);
+    QFETCH(int, added);
+    WatchedWindow w;
+    Keys(w.Tape(), before);
+    QSignalSpy change(w.Tape()->document(), &QTextDocument::contentsChange);
+    Keys(w.Tape(), key);
+
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(change.at(0).at(0).toInt(), 0);
+    QCOMPARE(change.at(0).at(1).toInt(), removed);
+    QCOMPARE(change.at(0).at(2).toInt(), added);
   }
 
   // The refusal's ClearLast and the error's echoed operand are on the tape, laid out and described,

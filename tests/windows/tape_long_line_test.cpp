@@ -117,8 +117,9 @@ class TapeLongLineTest : public QObject {
   // folded line as one line, and a point anywhere on a row names the place nearest to it.
   void initTestCase() {
     TapeEdit first;
+    MemoryTape lines(ToStdString(Digits(3 * kFoldLength)));
     first.resize(185, 351);
-    first.SetText(ToStdString(Digits(3 * kFoldLength)));
+    first.Show(lines);
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
     QVERIFY(first.HasFolds());
@@ -156,8 +157,8 @@ class TapeLongLineTest : public QObject {
     QCoreApplication::processEvents();
 
     // One line, the same for the engine, the widget and the screen reader.
-    QCOMPARE(tape->LineCount(), 1);
-    QCOMPARE(QString::fromStdString(tape->GetLine(0)), digits);
+    QCOMPARE(f->window->tapeLines().LineCount(), 1);
+    QCOMPARE(QString::fromStdString(f->window->tapeLines().GetLine(0)), digits);
     QCOMPARE(tape->toPlainText(), digits);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
     QVERIFY(text != nullptr);
@@ -204,7 +205,7 @@ class TapeLongLineTest : public QObject {
       text->setCursorPosition(rowStart);
       QTest::keyClick(tape, Qt::Key_Backspace);
       digits.remove(rowStart - 1, 1);
-      QCOMPARE(QString::fromStdString(tape->GetLine(0)), digits);
+      QCOMPARE(QString::fromStdString(f->window->tapeLines().GetLine(0)), digits);
       QCOMPARE(text->text(0, text->characterCount()), digits);
       QCOMPARE(text->cursorPosition(), rowStart - 1);
       ExpectRows(tape, static_cast<int>(digits.size()));
@@ -214,8 +215,8 @@ class TapeLongLineTest : public QObject {
     tape->moveCursor(QTextCursor::End);
     for (int k = 0; k < 200; ++k) QTest::keyClick(tape, Qt::Key_Backspace);
     digits.chop(200);
-    QCOMPARE(QString::fromStdString(tape->GetLine(0)), digits);
-    QCOMPARE(tape->LineCount(), 1);
+    QCOMPARE(QString::fromStdString(f->window->tapeLines().GetLine(0)), digits);
+    QCOMPARE(f->window->tapeLines().LineCount(), 1);
     ExpectRowsAndCaret(tape, static_cast<int>(digits.size()));
   }
 
@@ -275,7 +276,7 @@ class TapeLongLineTest : public QObject {
     const QString digits = Digits(500);
     TypeText(tape, digits);
     QTest::keyClick(tape, Qt::Key_Return);
-    QCOMPARE(CountedLines(*tape).front(), digits.toStdString());
+    QCOMPARE(CountedLines(f->window->tapeLines()).front(), digits.toStdString());
     f->window->close();
     f->window.reset();
     const KeptTapeStart start = ReadKeptTape(kept);
@@ -290,7 +291,7 @@ class TapeLongLineTest : public QObject {
     f->Open();
     TapeEdit* tape = f->Tape();
     tape->setFocus();
-    tape->SetText(std::string(3000, '1'));
+    f->window->tapeLines().SetText(std::string(3000, '1'));
     QTest::keyClick(tape, '+');
     const QString shown = f->LabelText("sousTotal");
     const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
@@ -313,6 +314,7 @@ class TapeLongLineTest : public QObject {
   void theTapeReadsAsItsCopyInMemoryWhateverTheEngineDoes() {
     f->Open();
     TapeEdit* tape = f->Tape();
+    MemoryTape& model = f->window->tapeLines();
     MemoryTape copy;
     QAccessibleTextInterface* text = ReadAloud(tape);
     std::uint32_t seed = 12345;
@@ -334,32 +336,32 @@ class TapeLongLineTest : public QObject {
                              : op < 7 ? U'\b'
                                       : U'\n';
         what = "key " + std::to_string(static_cast<int>(key));
-        const TapeEdit::KeyEdit edit(*tape);
-        tape->TypeKey(key);
+        tape->GiveCaret();
+        model.TypeKey(key);
         copy.TypeKey(key);
       } else if (op < 11) {
         const int line = lines == 0 ? -1 : next(static_cast<std::uint32_t>(lines + 1));
         const std::string s = digits(next(2) == 0 ? next(20) : 150 + next(500));
         what = "put " + std::to_string(line) + " of " + std::to_string(s.size());
-        tape->PutLine(line, s);
+        model.PutLine(line, s);
         copy.PutLine(line, s);
       } else if (op < 13) {
         const std::string s = digits(next(2) == 0 ? next(20) : 150 + next(500));
         what = "append of " + std::to_string(s.size());
-        tape->AppendLine(s);
+        model.AppendLine(s);
         copy.AppendLine(s);
       } else if (op < 14) {
         const int line = lines == 0 ? -1 : next(static_cast<std::uint32_t>(lines));
         what = "delete " + std::to_string(line);
-        tape->DeleteLine(line);
+        model.DeleteLine(line);
         copy.DeleteLine(line);
       } else if (op < 15) {
-        // As a paste types: into the copy in memory that the tape keeps meanwhile.
+        // As a paste types, key after key.
         const std::string s = digits(150 + next(300));
-        what = "buffered " + std::to_string(s.size());
-        const TapeEdit::Buffered buffered(*tape, 4);
+        what = "typed " + std::to_string(s.size());
+        tape->GiveCaret();
         for (const char c : s + "\n" + digits(5)) {
-          tape->TypeKey(static_cast<char32_t>(c));
+          model.TypeKey(static_cast<char32_t>(c));
           copy.TypeKey(static_cast<char32_t>(c));
         }
       } else {
@@ -372,10 +374,10 @@ class TapeLongLineTest : public QObject {
       }
       QCoreApplication::processEvents();
       const QByteArray at = QByteArray::fromStdString("step " + std::to_string(step) + ", " + what);
-      QVERIFY2(tape->Text() == copy.Text(), at.constData());
-      QVERIFY2(tape->LineCount() == copy.LineCount(), at.constData());
+      QVERIFY2(ToStdString(tape->toPlainText()) == copy.Text(), at.constData());
+      QVERIFY2(f->window->tapeLines().LineCount() == copy.LineCount(), at.constData());
       for (int i = 0; i < copy.LineCount(); ++i) {
-        QVERIFY2(tape->GetLine(i) == copy.GetLine(i), at.constData());
+        QVERIFY2(f->window->tapeLines().GetLine(i) == copy.GetLine(i), at.constData());
       }
       QVERIFY2(text->characterCount() == static_cast<int>(copy.Text().size()), at.constData());
       QVERIFY2(text->cursorPosition() == OffsetOf(copy, copy.Caret()), at.constData());

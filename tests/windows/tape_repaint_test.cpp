@@ -186,7 +186,7 @@ class TapeRepaintTest : public QObject {
     // fits on one row in both fonts: a row count is Qt's estimate until a line is laid out.)
     QString text = QStringLiteral("1234567890\n");
     for (int i = 0; i < 100; ++i) text += QStringLiteral("%1h00\n").arg(i);
-    tape.SetText(ToStdString(text));
+    window.tapeLines().SetText(ToStdString(text));
     Settle();
     QFont font = window.ShownTapeFont();
     font.setPointSize(font.pointSize() + grow);
@@ -293,7 +293,8 @@ class TapeRepaintTest : public QObject {
     fresh.setHorizontalScrollBarPolicy(tape.horizontalScrollBarPolicy());
     fresh.setFont(tape.font());
     fresh.setFixedSize(tape.size());
-    fresh.SetText(tape.Text());
+    MemoryTape lines(ToStdString(tape.toPlainText()));
+    fresh.Show(lines);
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     const QScrollBar& bar = *tape.verticalScrollBar();

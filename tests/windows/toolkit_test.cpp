@@ -23,6 +23,7 @@
 #include "tests/windows/window_fixture.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/message_boxes.h"
+#include "windows/platform/qt_text.h"
 #include "windows/tools/about_box.h"
 #include "windows/widgets/default_buttons.h"
 #include "windows/widgets/help_viewer.h"
@@ -42,42 +43,43 @@ class ToolkitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void tapeEditBehavesAsTheMemoryTape() {
-    // The same random operations on both tapes leave the same lines and the same caret.
+  void tapeEditShowsTheMemoryTape() {
+    // Random operations on the tape leave the view showing the same lines and the same caret.
     QRandomGenerator random(20261222);
     const std::string texts[] = {"", "7h30", "+1h45", "= \u2013\u2013\u2013", "\u00f73,00", "x"};
     const char32_t keys[] = {U'1', U'h', 8, 13, 27, 0, U'\u00d7'};
     for (int round = 0; round < 20; ++round) {
       TapeEdit edit;
       MemoryTape memory;
+      edit.Show(memory);
       for (int step = 0; step < 60; ++step) {
         const int count = memory.LineCount();
         const int line = static_cast<int>(random.bounded(count + 3)) - 1;
         const std::string& text = texts[random.bounded(6)];
         switch (random.bounded(6)) {
           case 0:
-            edit.AppendLine(text), memory.AppendLine(text);
+            memory.AppendLine(text);
             break;
           case 1:
-            edit.PutLine(line, text), memory.PutLine(line, text);
+            memory.PutLine(line, text);
             break;
           case 2:
-            edit.DeleteLine(line), memory.DeleteLine(line);
+            memory.DeleteLine(line);
             break;
           case 3:
           case 4: {
             const char32_t key = keys[random.bounded(7)];
-            edit.TypeKey(key), memory.TypeKey(key);
+            memory.TypeKey(key);
             break;
           }
           default:
-            if (random.bounded(8) == 0) edit.Clear(), memory.Clear();
+            if (random.bounded(8) == 0) memory.Clear();
             break;
         }
-        QCOMPARE(edit.Text(), memory.Text());
-        QCOMPARE(edit.LineCount(), memory.LineCount());
-        for (int i = -1; i <= memory.LineCount() + 1; ++i)
-          QCOMPARE(edit.GetLine(i), memory.GetLine(i));
+        // Now and then several edits at once, as a key or a paste makes them.
+        if (random.bounded(3) != 0 && step != 59) continue;
+        edit.ShowEdits();
+        QCOMPARE(ToStdString(edit.toPlainText()), memory.Text());
         const TapePosition caret = CaretOf(edit);
         const TapePosition expected = memory.Caret();
         QCOMPARE(caret.line, expected.line);

@@ -16,7 +16,7 @@
 
 #include "common/message_dialog.h"
 #include "settings/settings.h"
-#include "tape/base_times.h"
+#include "base_times/base_times.h"
 #include "tape/engine_state.h"
 
 class QCheckBox;

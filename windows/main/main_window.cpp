@@ -91,9 +91,15 @@ TCalculette::TCalculette(MessageDialogs& dialogs, Settings settings, std::string
 
   settlingDialogs_ = std::make_unique<SettlingDialogs>(dialogs_, [this] { SettleWindow(); });
   keyDialogs_ = std::make_unique<PasteDialogs>(*settlingDialogs_);
-  engine_ = std::make_unique<TapeEngine>(*donnees_, *this, *keyDialogs_, settings_);
+  donnees_->Show(tapeLines_);
+  // An edit outside a key or a paste (a command, a tool window's text, the kept tape put back)
+  // shows at once.
+  tapeLines_.OnEdit([this] {
+    if (tapeShowHeld_ == 0) donnees_->ShowEdits();
+  });
+  engine_ = std::make_unique<TapeEngine>(tapeLines_, *this, *keyDialogs_, settings_);
   Render(engine_->State(), true);
-  keeping_ = std::make_unique<TapeKeeping>(*donnees_, *engine_,
+  keeping_ = std::make_unique<TapeKeeping>(tapeLines_, *engine_,
                                            [this](std::string_view text) { ShowStatusNote(text); });
   connect(keeping_.get(), &TapeKeeping::keptChanged, this,
           [this](bool kept) { keptTapeState_->setVisible(!kept); });

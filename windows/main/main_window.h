@@ -17,6 +17,7 @@
 #include "common/message_dialog.h"
 #include "settings/settings.h"
 #include "tape/calculator_display.h"
+#include "tape/memory_tape.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"
 #include "windows/main/paste_breaks.h"
@@ -71,6 +72,7 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
 
   TapeEngine& engine() { return *engine_; }
   TapeEdit& tape() { return *donnees_; }
+  MemoryTape& tapeLines() { return tapeLines_; }
   BaseTimes& baseTimes();
   const Settings& settings() const { return settings_; }
 
@@ -241,6 +243,10 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   // tape's open edit is settled, and with the paste's message rule.
   std::unique_ptr<SettlingDialogs> settlingDialogs_;
   std::unique_ptr<PasteDialogs> keyDialogs_;
+  // The tape's lines, which the engine edits and Donnees shows.
+  MemoryTape tapeLines_;
+  // While above 0 (a key, a paste), Donnees waits to take the tape's edits until it falls to 0.
+  int tapeShowHeld_ = 0;
   std::unique_ptr<TapeEngine> engine_;
   std::unique_ptr<TapeKeeping> keeping_;
   // FontDialog1 and ColorDialog1, shared by every settings window for the whole run.

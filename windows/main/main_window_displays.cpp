@@ -197,7 +197,7 @@ void TCalculette::ShowEngine(bool afterKey) {
 }
 
 void TCalculette::SettleWindow() {
-  donnees_->SettleKeyEdit();
+  donnees_->ShowEdits();
   if (holds_ == 0) return;
   ShowEngine(false);
   // The screens may change while events are processed: the corner is looked up afresh.

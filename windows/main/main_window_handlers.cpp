@@ -51,6 +51,22 @@ QSize ScreenSize() {
   return screen != nullptr ? ToScreenPixels(screen->geometry().size()) : QSize();
 }
 
+// While one exists the tape's view waits; when the last one ends, also when an error unwinds it,
+// the view takes the edits made meanwhile at once, in one pass over what they changed.
+class TapeShowHold {
+ public:
+  TapeShowHold(int& held, TapeEdit& view) : held_(held), view_(view) { ++held_; }
+  ~TapeShowHold() {
+    if (--held_ == 0) view_.ShowEdits();
+  }
+  TapeShowHold(const TapeShowHold&) = delete;
+  TapeShowHold& operator=(const TapeShowHold&) = delete;
+
+ private:
+  int& held_;
+  TapeEdit& view_;
+};
+
 }  // namespace
 
 // ---- Start and closing -------------------------------------------------------------------------
@@ -171,13 +187,13 @@ void TCalculette::DescribeTape() {
   // Every change of the tape describes it again: the texts are translated once.
   if (!tapeTexts_)
     tapeTexts_ = TapeTexts{tr("empty"), tr("1 line"), tr("%1 lines"), tr("%1, last %2")};
-  const int count = donnees_->LineCount();
+  const int count = tapeLines_.LineCount();
   if (count == 0) {
     Describe(*donnees_, tapeTexts_->empty);
     return;
   }
   const QString lines = count == 1 ? tapeTexts_->oneLine : tapeTexts_->lines.arg(count);
-  Describe(*donnees_, tapeTexts_->last.arg(lines, ToQString(donnees_->GetLine(count - 1))));
+  Describe(*donnees_, tapeTexts_->last.arg(lines, ToQString(tapeLines_.GetLine(count - 1))));
 }
 
 // ---- Events ------------------------------------------------------------------------------------
@@ -273,8 +289,10 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
   const TapeKeeping::Key keyNoted(*keeping_);
   KeyOutcome outcome;
   const bool ran = Guarded(*keyDialogs_, [&] {
-    // Inside the guard: an error unwinds the edit before the error box shows.
-    const TapeEdit::KeyEdit edit(*donnees_);
+    // Inside the guard: an error unwinds the hold, which shows the key's edits, before the error
+    // box shows. A paste's keys type where the paste began.
+    if (tapeShowHeld_ == 0) donnees_->GiveCaret();
+    const TapeShowHold shown(tapeShowHeld_, *donnees_);
     outcome = engine_->TypeOnTape(key);
     // The window's corner is looked up only for a message.
     if (outcome.RefusedCharacter()) {
@@ -300,7 +318,7 @@ void TCalculette::TypeIntoTape(const QString& text) {
   const PasteDialogs::Paste paste(*keyDialogs_);
   // The option flags stand as the paste began (one look at the file, not one per key).
   const Settings::OneLook oneLook(settings_);
-  // Shows the engine's state when the paste ends, after the tape is shown (Buffered's end).
+  // Shows the engine's state when the paste ends, after the tape is shown (the TapeShowHold's end).
   struct Hold {
     explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
     ~Hold() {
@@ -311,8 +329,10 @@ void TCalculette::TypeIntoTape(const QString& text) {
   };
   const Hold hold(*this);
   // Room for a line per key, as a rule the most a key adds, up to four million lines.
-  const TapeEdit::Buffered buffered(*donnees_,
-                                    static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
+  tapeLines_.Reserve(static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
+  // The tape shows the paste at its breaks and once it ends, not at every key.
+  donnees_->GiveCaret();
+  const TapeShowHold shown(tapeShowHeld_, *donnees_);
   PasteBreaks breaks(pasteBreakTimes_);
   const auto cancelled = [&] { return breaks.Cancelled([this] { SettleWindow(); }); };
   // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice

@@ -26,8 +26,8 @@ void TCalculette::SaveTape1Click() {
   Guarded(dialogs_, [this] {
     const std::optional<TapeSaveChoice> choice = tapeOutputs_->AskSavePath();
     if (!choice) return;
-    const std::string reason =
-        SaveTapeFile(choice->path, TapeAs(choice->format, CountedLines(*donnees_), ShownTapeGap()));
+    const std::string reason = SaveTapeFile(
+        choice->path, TapeAs(choice->format, CountedLines(tapeLines_), ShownTapeGap()));
     if (!reason.empty()) ShowSaveFailed(choice->path, reason);
   });
 }
@@ -44,7 +44,7 @@ void TCalculette::ShowSaveFailed(const std::string& path, const std::string& rea
 // The tape's lines alone, so that a copy pastes back onto a tape.
 void TCalculette::CopyTape1Click() {
   Guarded(dialogs_, [this] {
-    QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(*donnees_))));
+    QGuiApplication::clipboard()->setText(ToQString(TapeAsText(CountedLines(tapeLines_))));
   });
 }
 
@@ -55,7 +55,7 @@ void TCalculette::PrintTape1Click() {
       Guarded(dialogs_, [&] {
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         const std::vector<PrintoutLine> lines = ShownPrintout(
-            PrintoutLines(ToStdString(date), CountedLines(*donnees_), Subtotal(), ShownTapeGap()));
+            PrintoutLines(ToStdString(date), CountedLines(tapeLines_), Subtotal(), ShownTapeGap()));
         const std::string path = target.FilePath();
         const std::string reason = target.Paint(lines);
         if (!reason.empty()) ShowSaveFailed(path, reason);

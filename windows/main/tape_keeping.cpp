@@ -3,12 +3,10 @@
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 
 #include "settings/kept_tape_place.h"
-#include "windows/widgets/tape_edit.h"
 
 namespace tarvenock {
 namespace {
@@ -18,23 +16,21 @@ constexpr int kWriteDelayMs = 10;
 
 }  // namespace
 
-TapeKeeping::TapeKeeping(TapeEdit& tape, TapeEngine& engine,
+TapeKeeping::TapeKeeping(MemoryTape& tape, TapeEngine& engine,
                          std::function<void(std::string_view)> status)
     : tape_(tape),
+      reader_(tape.AddReader()),
       engine_(engine),
       status_(std::move(status)),
       keeper_(TapeState{tape.Text(), engine.Snapshot()}) {
-  connect(tape_.document(), &QTextDocument::contentsChange, this,
-          [this](int position, int /*removed*/, int /*added*/) {
-            const int line = tape_.LineAt(position);
-            changedFrom_ = std::min(changedFrom_.value_or(line), std::max(line, 0));
-            if (holds_ == 0 && keys_ == 0 && !noteTimer_.isActive()) noteTimer_.start();
-          });
+  tape_.OnEdit([this] {
+    if (holds_ == 0 && keys_ == 0 && !noteTimer_.isActive()) noteTimer_.start();
+  });
   // Most changes are noted by the window right after its key; the timer catches the others.
   noteTimer_.setSingleShot(true);
   noteTimer_.setInterval(0);
   connect(&noteTimer_, &QTimer::timeout, this, [this] {
-    if (changedFrom_) NoteChange();
+    if (tape_.Edited(reader_)) NoteChange();
   });
   // After the key is shown, and once for the keys that come within a few milliseconds of it (a
   // key held down, keys typed by a program): a typist's next key comes long after the write.
@@ -55,7 +51,7 @@ void TapeKeeping::KeepIn(const std::string& path) {
   if (start.setAside) status_(leftAsItWas ? kKeptTapeLeftAsItWasStatus : kKeptTapeSetAsideStatus);
   // What shows now is the start: no step leads back from it.
   keeper_ = TapeKeeper(TapeState{tape_.Text(), engine_.Snapshot()});
-  changedFrom_.reset();
+  tape_.TakeFirstEditedLine(reader_);
   noted_.reset();
   unwritten_ = false;
   writer_.reset();
@@ -100,13 +96,9 @@ void TapeKeeping::NoteKey() {
 
 TapeKeeping::Read TapeKeeping::ReadNote() {
   Read note;
-  if (changedFrom_) {
-    // A change reported for a line that later ones removed is read from the tape's last line.
-    const int last = tape_.LineAt(tape_.document()->characterCount() - 1);
-    const int first = std::min(*changedFrom_, last);
-    changedFrom_.reset();
-    note.changedFrom = first;
-    note.tail = tape_.TextFrom(first);
+  if (const std::optional<int> first = tape_.TakeFirstEditedLine(reader_)) {
+    note.changedFrom = *first;
+    note.tail = tape_.TextFrom(*first);
   }
   note.engine = engine_.Snapshot();
   return note;
@@ -131,7 +123,7 @@ bool TapeKeeping::Take(Read note) {
 void TapeKeeping::Show(const TapeState& state) {
   tape_.SetText(state.text);
   engine_.Restore(state.engine);
-  changedFrom_.reset();
+  tape_.TakeFirstEditedLine(reader_);
 }
 
 bool TapeKeeping::Undo() {

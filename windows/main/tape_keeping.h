@@ -3,8 +3,8 @@
 
 // The main window's tape as it is kept between runs and taken back by undo. The window calls
 // NoteChange after every command or paste and NoteKey after every key; what changed since the last
-// call is found from the document's own change reports (the first block a change touched), so a
-// key on a long tape reads only the lines it changed. The kept tape is written after the key is
+// call is found from the tape's own record of its edits (the first line an edit touched), so a key
+// on a long tape reads only the lines it changed. The kept tape is written after the key is
 // shown (10 ms after the first change not yet written, so that a burst of keys is one write), from
 // a writer thread, and once more, if anything still waits, when the program ends.
 
@@ -17,12 +17,11 @@
 #include <string_view>
 
 #include "tape/kept_tape_file.h"
+#include "tape/memory_tape.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_keeper.h"
 
 namespace tarvenock {
-
-class TapeEdit;
 
 // The status texts of the kept tape.
 inline constexpr std::string_view kKeptTapeSetAsideStatus = " Kept tape unreadable, set aside...";
@@ -37,7 +36,7 @@ class TapeKeeping : public QObject {
   Q_OBJECT
  public:
   // status shows a one-line message of the kept tape in the status bar.
-  TapeKeeping(TapeEdit& tape, TapeEngine& engine, std::function<void(std::string_view)> status);
+  TapeKeeping(MemoryTape& tape, TapeEngine& engine, std::function<void(std::string_view)> status);
   ~TapeKeeping() override;
 
   // From now on the tape is kept in that file; what the file holds is put on the tape first.
@@ -109,13 +108,13 @@ class TapeKeeping : public QObject {
   // Sets one of the reasons the tape is not kept, and tells when kept() changes.
   void SetFlag(bool& flag, bool value);
 
-  TapeEdit& tape_;
+  MemoryTape& tape_;
+  int reader_;  // the keeping's own record of the tape's edits
   TapeEngine& engine_;
   std::function<void(std::string_view)> status_;
   TapeKeeper keeper_;
-  std::optional<int> changedFrom_;  // the first block changed since the last NoteChange
-  std::optional<Read> noted_;       // read by NoteKey, not yet taken in
-  bool unwritten_ = false;          // the keeper changed since the last write
+  std::optional<Read> noted_;  // read by NoteKey, not yet taken in
+  bool unwritten_ = false;     // the keeper changed since the last write
   std::string path_;
   std::unique_ptr<KeptTapeWriter> writer_;
   QTimer writeTimer_;

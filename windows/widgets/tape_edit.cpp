@@ -17,7 +17,6 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "tape/keys.h"
 #include "windows/platform/qt_text.h"
 #include "windows/widgets/long_line_shaping.h"
 #include "windows/widgets/tape_accessible.h"
@@ -30,6 +29,11 @@ namespace {
 // The user state of a block whose separator is a fold; any other value is a line break's.
 constexpr int kFolded = 1;
 constexpr int kUnfolded = -1;
+
+// A few thousand lines at a time: the document keeps a record of each edit's new blocks in
+// proportion to their number, which for the half million lines of a long paste in one edit would
+// triple the memory the lines take; pieces of this size cost no more time.
+constexpr int kLinesPerInsertion = 8192;
 
 bool Folded(const QTextBlock& block) { return block.isValid() && block.userState() == kFolded; }
 
@@ -93,13 +97,6 @@ TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 bool TapeEdit::IsEmpty() const { return document()->isEmpty(); }
 
-int TapeEdit::LineCount() const {
-  if (buffer_) return buffer_->LineCount();
-  const QTextDocument* doc = document();
-  const int lines = doc->blockCount() - folds_.Count();
-  return doc->lastBlock().length() <= 1 ? lines - 1 : lines;
-}
-
 bool TapeEdit::EndsInFold(const QTextBlock& block) const {
   return !folds_.Empty() && Folded(block);
 }
@@ -125,157 +122,156 @@ QString TapeEdit::LineText(const QTextBlock& first) const {
   return text;
 }
 
-std::string TapeEdit::LineString(const QTextBlock& first) const {
-  if (!EndsInFold(first)) return ToStdString(first.text());
-  if (keptLineBlock_ != first.blockNumber() || keptLineEdits_ != edits_) {
-    keptLine_ = ToStdString(LineText(first));
-    keptLineBlock_ = first.blockNumber();
-    keptLineEdits_ = edits_;
-  }
-  return keptLine_;
-}
-
-std::string TapeEdit::GetLine(int i) const {
-  if (buffer_) return buffer_->GetLine(i);
-  if (i < 0) return std::string();
-  const QTextBlock block = Resolve(i);
-  return block.isValid() ? LineString(block) : std::string();
-}
-
 int TapeEdit::LineAt(int position) const {
   const int block = document()->findBlock(position).blockNumber();
   return folds_.Empty() ? block : folds_.LineOf(block);
 }
 
-std::string TapeEdit::TextFrom(int first) const {
-  std::string text;
-  const QTextBlock start = Resolve(first);
-  if (!start.isValid()) return text;
-  // UTF-8 takes at least a byte per character.
-  text.reserve(static_cast<std::size_t>(document()->characterCount() - start.position()));
-  for (QTextBlock block = start; block.isValid(); block = LineEnd(block).next()) {
-    if (block != start) text += '\n';
-    text += LineString(block);
-  }
-  return text;
+void TapeEdit::Show(MemoryTape& model) {
+  model_ = &model;
+  reader_ = model.AddReader();
+  ShowText(model.Text());
+  model.SetCaret(PlaceOf(textCursor().position()));
+  givenCaret_ = givenAnchor_ = textCursor().position();
 }
 
-void TapeEdit::BeginEdit() {
-  // Every change is an edit of its own, so that the fold index reads the blocks' states once
-  // they are set.
-  ++edits_;
-  if (editOpen_) return;
-  editBlock_ = QTextCursor(document());
-  OpenEdit(editBlock_);
-  editOpen_ = true;
+void TapeEdit::GiveCaret() {
+  if (model_ == nullptr) return;
+  const QTextCursor cursor = textCursor();
+  if (cursor.position() == givenCaret_ && cursor.anchor() == givenAnchor_) return;
+  const TapePosition caret = PlaceOf(cursor.position());
+  if (cursor.hasSelection()) {
+    model_->Select(PlaceOf(cursor.anchor()), caret);
+  } else {
+    model_->SetCaret(caret);
+  }
+  givenCaret_ = cursor.position();
+  givenAnchor_ = cursor.anchor();
 }
 
-void TapeEdit::PlaceCaret(const QTextCursor& cursor) {
-  if (keyEdits_ > 0) {
-    caret_ = cursor;  // the document moves it along with the key's later edits
-    return;
+void TapeEdit::ShowEdits() {
+  if (model_ == nullptr) return;
+  const std::optional<TapeEdits> edits = model_->TakeEdits(reader_);
+  if (!edits) return;
+  QTextCursor caret;
+  const bool wholeText =
+      edits->line == 0 && edits->column == 0 && edits->tailLines == 0 && edits->tailColumns == 0;
+  // The whole text is new (a tape put back, emptied, or its first line typed on). A single line on
+  // a short tape goes in as an edit, so that a first key on an empty tape costs no more than any
+  // other. A new document costs less where an edit would first take out more than a few dozen
+  // blocks (each costs the edit some tenths of a microsecond, the new document a few hundredths),
+  // and before the tape's first layout (the kept tape at start, which then folds its long lines
+  // once); and lines put in by an edit on an empty document leave every later key on them a
+  // microsecond or so dearer than those of a new document.
+  constexpr int kBlocksWorthANewDocument = 64;
+  const bool rebuild = wholeText && (edits->text.find('\n') != std::string::npos ||
+                                     document()->blockCount() > kBlocksWorthANewDocument ||
+                                     (!isVisible() && testAttribute(Qt::WA_PendingResizeEvent)));
+  if (rebuild) {
+    ShowText(edits->text);
+    caret = textCursor();
+  } else {
+    caret = PutEdits(*edits);
   }
-  QTextCursor placed = cursor;  // moved along with the folds
-  if (editOpen_) {
-    editOpen_ = false;
-    CloseEdit(editBlock_);
-    editBlock_ = QTextCursor();
+  if (!edits->caretAtEnd) {
+    caret = QTextCursor(document());
+    caret.setPosition(PositionOf(model_->Caret()));
   }
-  RunRefolds();
-  setTextCursor(OffFold(placed));
+  caret = OffFold(caret);
+  // Most keys leave the caret where the document moved the shown one along with the edit, and
+  // placing it again would cost a second pass over its line.
+  if (textCursor() != caret) setTextCursor(caret);
   ensureCursorVisible();
+  givenCaret_ = givenAnchor_ = textCursor().position();
 }
 
-QTextCursor TapeEdit::Caret() const { return caret_ ? *caret_ : textCursor(); }
-
-void TapeEdit::SettleKeyEdit() {
-  if (buffer_) FlushBuffer();
-  CloseKeyEdit();
+int TapeEdit::PositionAtColumn(int line, int column) const {
+  QTextBlock block = Resolve(line);
+  if (!block.isValid()) return document()->characterCount() - 1;
+  int left = column;
+  // A place at a fold is the end of the folded block: an insertion there joins the rows before it.
+  while (left > block.length() - 1 && EndsInFold(block) && block.next().isValid()) {
+    left -= block.length() - 1;
+    block = block.next();
+  }
+  return block.position() + std::min(left, block.length() - 1);
 }
 
-void TapeEdit::CloseKeyEdit() {
-  if (editOpen_) {
-    editOpen_ = false;
-    CloseEdit(editBlock_);  // lays out and signals the change, once
-    editBlock_ = QTextCursor();
+int TapeEdit::PositionBeforeEnd(int linesAfter, int columns) const {
+  const QTextDocument* doc = document();
+  const int lines = doc->blockCount() - folds_.Count();
+  QTextBlock block = LineEnd(Resolve(std::max(0, lines - 1 - linesAfter)));
+  if (!block.isValid()) block = doc->lastBlock();
+  int left = columns;
+  while (left > block.length() - 1 && EndsInFold(block.previous())) {
+    left -= block.length() - 1;
+    block = block.previous();
+  }
+  return block.position() + std::max(0, block.length() - 1 - left);
+}
+
+QTextCursor TapeEdit::PutEdits(const TapeEdits& edits) {
+  QTextDocument* doc = document();
+  const int from = PositionAtColumn(edits.line, edits.column);
+  const int to = std::max(from, PositionBeforeEnd(edits.tailLines, edits.tailColumns));
+  const QTextBlock endBlock = doc->findBlock(to);
+  const int state = endBlock.userState();
+  const bool breaks = edits.text.find('\n') != std::string::npos;
+  // Whether the rows after the edited block move: a fold inside the stretch or after it in its
+  // line, or a line break put in.
+  bool rowsMoved = doc->findBlock(from) != endBlock || EndsInFold(endBlock) || breaks;
+  QTextCursor cursor(doc);
+  OpenEdit(cursor);
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  if (from != to) cursor.removeSelectedText();
+  const int firstBlock = cursor.block().blockNumber();
+  const std::string_view text(edits.text);
+  std::size_t start = 0;  // each piece after the first begins with its line break
+  while (start < text.size()) {
+    std::size_t end = start;
+    for (int n = 0; n < kLinesPerInsertion && end != std::string_view::npos; ++n) {
+      end = text.find('\n', end + 1);
+    }
+    const std::size_t length = end == std::string_view::npos ? end : end - start;
+    cursor.insertText(ToQString(text.substr(start, length)));
+    if (end == std::string_view::npos) break;
+    start = end;
+  }
+  if (breaks) {
+    // The blocks put in end in line breaks, the last in what ended the stretch it replaced.
+    for (QTextBlock b = doc->findBlockByNumber(firstBlock); b.isValid() && b != cursor.block();
+         b = b.next()) {
+      b.setUserState(kUnfolded);
+    }
+  }
+  cursor.block().setUserState(state);
+  CloseEdit(cursor);
+  QTextBlock first = doc->findBlockByNumber(firstBlock);
+  if (first.length() <= 1 && EndsInFold(first.previous())) {
+    // The last rows of a folded line were emptied: the fold before them goes too.
+    first = first.previous();
+    rowsMoved = true;
+  }
+  Refold(QTextCursor(first), rowsMoved);
+  if (breaks) {
+    // The long lines among those put in, the first one's refold already asked for.
+    int block = firstBlock;
+    for (std::size_t begin = 0; begin <= text.size(); ++block) {
+      const std::size_t end = std::min(text.find('\n', begin), text.size());
+      if (block != firstBlock && end - begin + 1 >= static_cast<std::size_t>(kFoldLength)) {
+        const QTextBlock put = doc->findBlockByNumber(block);
+        if (put.length() > kFoldLength) Refold(QTextCursor(put), false);
+      }
+      begin = end + 1;
+    }
+    if (Folded(cursor.block())) Refold(cursor, true);
   }
   RunRefolds();
-  if (caret_) {
-    const QTextCursor caret = OffFold(*caret_);
-    caret_.reset();
-    // The document has moved the shown caret along with the edits; most keys leave it where the
-    // last edit did, and placing it again would cost a second pass over its line.
-    if (textCursor() != caret) setTextCursor(caret);
-    ensureCursorVisible();
-  }
+  return cursor;
 }
 
-void TapeEdit::PutLine(int i, std::string_view s) {
-  if (buffer_) return buffer_->PutLine(i, s);
-  const QTextBlock block = Resolve(i);
-  if (!block.isValid()) return;
-  const QTextBlock end = LineEnd(block);
-  BeginEdit();
-  QTextCursor cursor(block);
-  cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
-  cursor.insertText(ToQString(s));
-  if (end != block) cursor.block().setUserState(kUnfolded);
-  Refold(cursor, end != block);
-  PlaceCaret(cursor);
-}
-
-void TapeEdit::AppendLine(std::string_view s) {
-  if (buffer_) return buffer_->AppendLine(s);
-  BeginEdit();
-  const QTextBlock last = document()->lastBlock();
-  QTextCursor cursor(last);
-  if (last.length() <= 1) {
-    // Empty, or ending with a line break: s and a new line break go into the empty last line.
-    cursor.insertText(ToQString(s));
-    cursor.insertBlock();
-    Refold(QTextCursor(cursor.block().previous()), false);
-  } else {
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    cursor.insertBlock();
-    cursor.insertText(ToQString(s));
-    Refold(cursor, false);
-  }
-  cursor.block().previous().setUserState(kUnfolded);
-  cursor.block().setUserState(kUnfolded);
-  PlaceCaret(cursor);
-}
-
-void TapeEdit::DeleteLine(int i) {
-  if (buffer_) return buffer_->DeleteLine(i);
-  const QTextBlock block = Resolve(i);
-  if (!block.isValid()) return;
-  const QTextBlock end = LineEnd(block);
-  const int nextState = end.next().isValid() ? end.next().userState() : kUnfolded;
-  BeginEdit();
-  QTextCursor cursor(block);
-  if (end.next().isValid()) {
-    cursor.setPosition(end.next().position(), QTextCursor::KeepAnchor);
-  } else {
-    cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);  // the last
-  }
-  cursor.removeSelectedText();
-  cursor.block().setUserState(nextState);
-  PlaceCaret(cursor);
-}
-
-void TapeEdit::Clear() {
-  if (buffer_) return buffer_->Clear();
-  // Emptying replaces the whole document, which an open edit must not span.
-  SettleKeyEdit();
-  folds_.Clear();
-  refolds_.clear();
-  clear();
-  blockCount_ = document()->blockCount();
-}
-
-void TapeEdit::SetText(std::string_view text) {
-  if (buffer_) return buffer_->SetText(text);
-  SettleKeyEdit();  // a whole new document, as for Clear
+void TapeEdit::ShowText(std::string_view text) {
   folds_.Clear();
   refolds_.clear();
   setPlainText(ToQString(text));
@@ -305,77 +301,6 @@ void TapeEdit::SetText(std::string_view text) {
   RunRefolds();
   setTextCursor(caret);
   ensureCursorVisible();
-}
-
-void TapeEdit::TypeKey(char32_t key) {
-  if (buffer_) return buffer_->TypeKey(key);
-  if (key == keys::kNone || key == keys::kEscape) return;
-  BeginEdit();
-  QTextCursor cursor = Caret();
-  // Whether the rows after the edited block have moved: a fold before the edit or inside it gone.
-  bool rowsMoved = false;
-  if (cursor.hasSelection()) {
-    QTextCursor start = cursor;
-    start.setPosition(cursor.selectionStart());
-    QTextCursor end = cursor;
-    end.setPosition(cursor.selectionEnd());
-    const int state = end.block().userState();
-    rowsMoved = start.block() != end.block() || EndsInFold(end.block());
-    cursor.removeSelectedText();
-    cursor.block().setUserState(state);
-    if (key == keys::kBackspace) {
-      Refold(cursor, rowsMoved);
-      PlaceCaret(cursor);
-      return;
-    }
-  }
-  const QTextBlock block = cursor.block();
-  if (key == keys::kBackspace) {
-    if (cursor.atBlockStart() && EndsInFold(block.previous())) {
-      // At a fold: the character before it goes, never the fold.
-      cursor.setPosition(cursor.position() - 1);
-    }
-    const QTextBlock at = cursor.block();
-    if (cursor.atBlockStart() && at.previous().isValid()) {
-      // A line break goes: the line below joins this one, with its folds.
-      const int state = at.userState();
-      cursor.deletePreviousChar();
-      cursor.block().setUserState(state);
-      rowsMoved = true;
-    } else {
-      cursor.deletePreviousChar();
-      rowsMoved = rowsMoved || EndsInFold(cursor.block());
-      if (cursor.block().length() <= 1 && EndsInFold(cursor.block().previous())) {
-        // The last rows of a folded line were emptied: the fold before them goes too.
-        cursor.deletePreviousChar();
-        cursor.block().setUserState(kUnfolded);
-      }
-    }
-  } else if (key == keys::kEnter || key == U'\n') {
-    const int state = block.userState();
-    cursor.insertBlock();
-    cursor.block().previous().setUserState(kUnfolded);
-    cursor.block().setUserState(state);
-    if (EndsInFold(cursor.block().previous().previous()) &&
-        cursor.block().previous().length() <= 1) {
-      // Enter at a fold: the line break takes the fold's place.
-      QTextCursor fold(cursor.block().previous());
-      fold.deletePreviousChar();
-      fold.block().setUserState(kUnfolded);
-    }
-    // The new line's rows start with it.
-    if (Folded(cursor.block())) Refold(cursor, true);
-  } else {
-    cursor.insertText(QString::fromUcs4(&key, 1));
-    rowsMoved = rowsMoved || EndsInFold(cursor.block());
-  }
-  Refold(cursor, rowsMoved);
-  PlaceCaret(cursor);
-}
-
-std::string TapeEdit::Text() const {
-  if (buffer_) return buffer_->Text();
-  return ToStdString(toPlainText());
 }
 
 QString TapeEdit::toPlainText() const {
@@ -410,80 +335,6 @@ int TapeEdit::PositionOf(TapePosition place) const {
     }
     block = block.next();
   }
-}
-
-TapeEdit::Buffered::Buffered(TapeEdit& tape, int moreLines) : tape_(tape) {
-  tape_.SettleKeyEdit();
-  // The blocks' own text: the document's plain text would turn some characters into others.
-  const QString text = tape_.TextBetween(0, tape_.document()->characterCount() - 1);
-  auto buffer = std::make_unique<MemoryTape>(ToStdString(text));
-  const QTextCursor cursor = tape_.textCursor();
-  const TapePosition caret = tape_.PlaceOf(cursor.position());
-  if (cursor.hasSelection()) {
-    buffer->Select(tape_.PlaceOf(cursor.anchor()), caret);
-  } else {
-    buffer->SetCaret(caret);
-  }
-  buffer->ForgetEdits();
-  buffer->Reserve(moreLines);
-  tape_.buffer_ = std::move(buffer);
-}
-
-TapeEdit::Buffered::~Buffered() {
-  tape_.SettleKeyEdit();
-  tape_.buffer_.reset();
-}
-
-void TapeEdit::FlushBuffer() {
-  const std::optional<int> edited = buffer_->FirstEditedLine();
-  if (!edited) return;
-  ++edits_;
-  buffer_->ForgetEdits();
-  QTextDocument* doc = document();
-  const int line = std::min(*edited, doc->blockCount() - folds_.Count() - 1);
-  const QTextBlock from = Resolve(line);
-  const std::string text = buffer_->TextFrom(line);
-  if (!folds_.Empty()) {
-    // The lines from here on are put back unfolded, then folded again below.
-    for (int j = folds_.FoldsBefore(from.blockNumber()); j < folds_.Count(); ++j) {
-      doc->findBlockByNumber(folds_.Fold(j)).setUserState(kUnfolded);
-    }
-    folds_.DropFrom(from.blockNumber());
-  }
-  const int fromBlock = from.blockNumber();
-  QTextCursor cursor(doc);
-  cursor.setPosition(from.position());
-  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  // A few thousand lines at a time: the document keeps a record of each edit's new blocks in
-  // proportion to their number, which for the half million lines of a long paste in one edit would
-  // triple the memory the lines take; pieces of this size cost no more time.
-  constexpr int kLinesPerInsertion = 8192;
-  const std::string_view rest(text);
-  std::size_t start = 0;  // each piece after the first begins with its line break
-  do {
-    std::size_t end = start;
-    for (int n = 0; n < kLinesPerInsertion && end != std::string_view::npos; ++n) {
-      end = rest.find('\n', end + 1);
-    }
-    const std::size_t length = end == std::string_view::npos ? end : end - start;
-    cursor.insertText(ToQString(rest.substr(start, length)));  // the first replaces the old lines
-    start = end;
-  } while (start != std::string_view::npos);
-  // The long lines among those put back.
-  int block = fromBlock;
-  for (std::size_t start = 0; start <= text.size(); ++block) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    if (end - start >= static_cast<std::size_t>(kFoldLength)) {
-      const QTextBlock put = doc->findBlockByNumber(block);
-      if (put.length() > kFoldLength) Refold(QTextCursor(put), false);
-    }
-    start = end + 1;
-  }
-  QTextCursor caret(doc);
-  caret.setPosition(PositionOf(buffer_->Caret()));
-  RunRefolds();
-  setTextCursor(caret);
-  ensureCursorVisible();
 }
 
 void TapeEdit::PaintOver(QLabel* label) {
@@ -556,7 +407,6 @@ void TapeEdit::NoteFolds(int position, int /*removed*/, int added) {
   const int count = doc->blockCount();
   const int shift = count - blockCount_;
   blockCount_ = count;
-  ++edits_;
   foldsLastRemoved_ = 0;
   if (folds_.Empty() && !folding_) return;  // a tape without folds gains none from an edit
   const QTextBlock first = doc->findBlock(position);
@@ -600,7 +450,6 @@ void TapeEdit::FoldFrom(QTextBlock block, bool rowsMoved) {
   if (!rowsMoved && block.length() <= kFoldLength) return;
   const bool wasFolding = folding_;
   folding_ = true;
-  ++edits_;
   if (block != last) {
     // The blocks to the end of the line become one again: only their folds are removed, so every
     // cursor keeps its place in the text.

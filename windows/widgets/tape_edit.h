@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The tape Donnees: a right-aligned QPlainTextEdit that the engine addresses through TapeLines.
-// Lines are the document's blocks, so every operation finds its line in the block map instead of
-// scanning the text. A line of kFoldLength characters or more is folded: held as several blocks,
-// each ending at one of its rows' edges (fold_index.h), so that a key on it lays out only its last
-// few rows. Everything that reads the tape (the engine, the kept tape, the clipboard, a drag, the
-// screen reader) sees it as one line; the caret never stops twice at a fold, and a key never
-// removes one as a character.
+// The tape Donnees: a right-aligned QPlainTextEdit that shows the tape's lines (MemoryTape), which
+// the engine edits. After each key or command the view takes the stretch the edits changed and puts
+// it in place of the same stretch of its document, so that a key costs the view the few characters
+// it changed however long the tape. Lines are the document's blocks, so a line is found in the
+// block map instead of by scanning the text. A line of kFoldLength characters or more is folded:
+// held as several blocks, each ending at one of its rows' edges (fold_index.h), so that a key on it
+// lays out only its last few rows. What reads the view (the clipboard, a drag, the screen reader)
+// sees it as one line; the caret never stops twice at a fold, and a key never removes one as a
+// character.
 //
 // Text never enters the tape except through the keys: a paste (Ctrl+V, Shift+Insert, the middle
 // click) or a drop is handed to the window as textArrived, which types it key by key.
@@ -23,7 +25,6 @@
 #include <vector>
 
 #include "tape/memory_tape.h"
-#include "tape/tape_lines.h"
 #include "windows/widgets/fold_index.h"
 
 class QLabel;
@@ -33,56 +34,19 @@ namespace tarvenock {
 // A block that reaches this many characters is folded at its rows' edges.
 inline constexpr int kFoldLength = 128;
 
-class TapeEdit : public QPlainTextEdit, public TapeLines {
+class TapeEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit TapeEdit(QWidget* parent = nullptr);
 
-  int LineCount() const override;
-  std::string GetLine(int i) const override;
-  void PutLine(int i, std::string_view s) override;
-  void AppendLine(std::string_view s) override;
-  void DeleteLine(int i) override;
-  void Clear() override;
-  void SetText(std::string_view text) override;
-  void TypeKey(char32_t key) override;
-  std::string Text() const override;
-
-  // While one exists, the tape's edits are one document edit (one layout pass, one contents
-  // signal) and the caret is placed once, when the outermost KeyEdit ends, also when an error
-  // unwinds it. The window holds one for each key.
-  class KeyEdit {
-   public:
-    explicit KeyEdit(TapeEdit& tape) : tape_(tape) { ++tape_.keyEdits_; }
-    ~KeyEdit() {
-      if (--tape_.keyEdits_ == 0) tape_.CloseKeyEdit();
-    }
-    KeyEdit(const KeyEdit&) = delete;
-    KeyEdit& operator=(const KeyEdit&) = delete;
-
-   private:
-    TapeEdit& tape_;
-  };
-
-  // While one exists, the tape's lines are a copy in memory, which the engine edits at no cost of
-  // layout however long its lines grow; the document takes what changed, a few thousand lines per
-  // edit, at every SettleKeyEdit and when the Buffered ends. A paste types into one, with room for
-  // as many more lines as it has keys.
-  class Buffered {
-   public:
-    explicit Buffered(TapeEdit& tape, int moreLines);
-    ~Buffered();
-    Buffered(const Buffered&) = delete;
-    Buffered& operator=(const Buffered&) = delete;
-
-   private:
-    TapeEdit& tape_;
-  };
-
-  // Ends the open edit now, puts what the copy in memory holds on the document, and places the
-  // caret, so that a dialog about to be shown (or a repaint) sees the tape as it stands; a later
-  // edit of the same key opens a new one.
-  void SettleKeyEdit();
+  // Shows the model's lines as they stand, and from now on the edits made to them at every
+  // ShowEdits. The model must outlive the view.
+  void Show(MemoryTape& model);
+  // Takes the stretch the model's edits changed since the view last took it and places the caret
+  // where the edits left the model's; nothing when there were no edits.
+  void ShowEdits();
+  // Puts the caret and the selection shown on the model, where the next key types.
+  void GiveCaret();
 
   // A label that lies over the tape, painted by the tape in the label's place with the label's
   // text, font, colours and alignment; the label itself goes under the tape, where it keeps what
@@ -95,10 +59,8 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // The text as it reads, folds left out (QPlainTextEdit's own would show them as line breaks).
   QString toPlainText() const;
 
-  // The line of a document position, and the text of the lines from line `first` to the last
-  // joined by '\n' (an empty last line included; nothing when there is no line `first`).
+  // The line of a document position.
   int LineAt(int position) const;
-  std::string TextFrom(int first) const;
 
   // Offsets in the tape's text as it reads (folds left out) and document positions.
   int OffsetOf(int position) const;
@@ -140,9 +102,15 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   // The text of the line starting with block first.
   QString LineText(const QTextBlock& first) const;
   bool EndsInFold(const QTextBlock& block) const;
-  // The text of the line starting with block first, in UTF-8. A folded line's is kept until the
-  // next edit: the engine, the kept tape and the tape's description each read it after a key.
-  std::string LineString(const QTextBlock& first) const;
+  // Replaces the whole document with text, its long lines folded, the caret at its end.
+  void ShowText(std::string_view text);
+  // Puts edits in place of the stretch of the document they replace, folds kept; returns where
+  // their text ends.
+  QTextCursor PutEdits(const TapeEdits& edits);
+  // The document position of a column of a line, in UTF-16 units, and of the place that many
+  // units before the end of the line that many lines before the last.
+  int PositionAtColumn(int line, int column) const;
+  int PositionBeforeEnd(int linesAfter, int columns) const;
 
   // Keeps the fold index in step with the document's blocks; runs before any other listener.
   void NoteFolds(int position, int removed, int added);
@@ -163,27 +131,18 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   QTextCursor OffFold(QTextCursor cursor) const;
   // Moves the caret off the end of a folded block (the same place as the next block's start).
   void StepOverFold();
-  // Makes the cursor the caret and keeps it in view; within a KeyEdit, when it ends.
-  void PlaceCaret(const QTextCursor& cursor);
-  // Where a key types: the caret the key's edits left, or the caret shown.
-  QTextCursor Caret() const;
-  // Called before every edit: within a KeyEdit, opens its document edit.
-  void BeginEdit();
-  // Ends the open document edit and places the caret the key's edits left.
-  void CloseKeyEdit();
-  // Replaces the document's lines from the first one the copy in memory has changed.
-  void FlushBuffer();
   // The engine's place of a document position, and the document position of the engine's place.
   TapePosition PlaceOf(int position) const;
   int PositionOf(TapePosition place) const;
   // The mark's place in the viewport, or an empty rectangle.
   QRect MarkPlace() const;
 
-  int keyEdits_ = 0;
-  QTextCursor editBlock_;
-  bool editOpen_ = false;
-  std::optional<QTextCursor> caret_;
-  std::unique_ptr<MemoryTape> buffer_;
+  MemoryTape* model_ = nullptr;
+  int reader_ = -1;
+  // The caret and anchor the view last placed or gave the model: while they still stand, the
+  // model's caret is the one shown.
+  int givenCaret_ = -1;
+  int givenAnchor_ = -1;
   QPointer<QLabel> mark_;
   // The numbers of the lines whose layouts keep their glyphs.
   int shapesKeptFrom_ = 0;
@@ -199,11 +158,6 @@ class TapeEdit : public QPlainTextEdit, public TapeLines {
   };
   std::vector<PendingFold> refolds_;
   int lastCaret_ = 0;
-  // Counts the edits, so that a kept line text knows when it is out of date.
-  std::uint64_t edits_ = 0;
-  mutable std::uint64_t keptLineEdits_ = 0;
-  mutable int keptLineBlock_ = -1;
-  mutable std::string keptLine_;
   int foldedWidth_ = -1;
 };
 
