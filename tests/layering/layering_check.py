@@ -7,8 +7,8 @@ Usage: layering_check.py <source folder>
 Every .h and .cpp of the tree belongs to a room (a folder, ROOMS below). A room includes its own
 files and those of the rooms it builds on, directly or through another; nothing else of ours. The
 core's rooms and the CLI do without Qt. The build links each windows/ floor only with the floors
-below it, so a wrong include most often fails to link too; this check says which line is wrong,
-and also holds the core, which links without Qt whatever it includes.
+below it, but every header is found from the source root: the compiler takes an include that
+climbs a floor, or a header-only one across the core, and this check is what refuses it.
 
 A new room is one line in ROOMS: its folder, the rooms it builds on, whether it may use Qt.
 """
