@@ -148,8 +148,6 @@ void TCalculette::BitBtn3Click() {
 
 void TCalculette::DonneesMouseMove() { FocusTape(); }
 
-BaseTimes& TCalculette::baseTimes() { return gapBox_->baseTimes(); }
-
 void TCalculette::KeepTapeIn(const std::string& path) {
   keeping_->KeepIn(path);
   AfterEngine();
