@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "base_times/base_times.h"
 #include "common/message_dialog.h"
 #include "settings/settings.h"
-#include "tape/base_times.h"
 #include "tape/engine_state.h"
 
 class QCheckBox;
