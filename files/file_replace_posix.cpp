@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/scope_exit.h"
+
 namespace tarvenock::files {
 namespace {
 
@@ -57,21 +59,6 @@ class Descriptor {
 
  private:
   int fd_;
-};
-
-// Removes the temporary file unless the rewrite completed.
-class TempFileGuard {
- public:
-  explicit TempFileGuard(std::string path) : path_(std::move(path)) {}
-  ~TempFileGuard() {
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  TempFileGuard(const TempFileGuard&) = delete;
-  TempFileGuard& operator=(const TempFileGuard&) = delete;
-  void Release() { path_.clear(); }
-
- private:
-  std::string path_;
 };
 
 // The contents of a regular file; false when it is missing, no regular file or unreadable.
@@ -172,7 +159,8 @@ bool ReplaceByRename(const std::string& tempPrefix, const std::string& target,
     if (old != nullptr) return false;
     Fail(absolute);
   }
-  TempFileGuard guard(tempPath);
+  // Until the rename, a failure leaves no temporary file behind.
+  ScopeExit removeTemp([&tempPath] { unlink(tempPath.c_str()); });
 
   if (old != nullptr) {
     // The new file's group may come from the folder, not from this process.
@@ -189,7 +177,7 @@ bool ReplaceByRename(const std::string& tempPrefix, const std::string& target,
     Fail(absolute);
   }
   if (rename(tempPath.c_str(), target.c_str()) != 0) Fail(absolute);
-  guard.Release();
+  removeTemp.Release();
   return true;
 }
 

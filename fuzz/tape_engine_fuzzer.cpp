@@ -18,85 +18,14 @@
 #include "scratch_settings.h"
 #include "settings/layout.h"
 #include "tape/key_script.h"
-#include "tape/keys.h"
 #include "tape/memory_display.h"
 #include "tape/memory_tape.h"
 #include "tape/tape_engine.h"
+#include "tape_keys.h"
 
 namespace {
 
 using namespace tarvenock;  // NOLINT: a fuzz target exercising the whole namespace
-
-// OK for every dialog, as the windows' OK-only boxes answer however they are closed.
-class OkDialogs : public MessageDialogs {
- public:
-  int Show(DialogKind, std::string_view, DialogButtons buttons, DialogPosition) override {
-    return buttons == DialogButtons::YesNo ? kDialogYes : kDialogOk;
-  }
-};
-
-constexpr KeyAction Key(char32_t key) { return {KeyAction::Kind::Key, key}; }
-
-// The tape's keys, the numpad letters, other letters and characters outside Latin-1.
-constexpr KeyAction kActions[] = {
-    Key(U'0'),
-    Key(U'1'),
-    Key(U'2'),
-    Key(U'3'),
-    Key(U'4'),
-    Key(U'5'),
-    Key(U'6'),
-    Key(U'7'),
-    Key(U'8'),
-    Key(U'9'),
-    Key(U'h'),
-    Key(U'H'),
-    Key(U','),
-    Key(U'.'),
-    Key(U'+'),
-    Key(U'-'),
-    Key(U'*'),
-    Key(U'/'),
-    Key(U'%'),
-    Key(U'='),
-    Key(keys::kEnter),
-    Key(keys::kEscape),
-    Key(keys::kBackspace),
-    Key(U'\u00E8'),
-    Key(U'_'),
-    Key(U'\u00E7'),
-    Key(U'\u00E0'),
-    Key(U'u'),
-    Key(U'i'),
-    Key(U'o'),
-    Key(U'p'),
-    Key(U'j'),
-    Key(U'k'),
-    Key(U'l'),
-    Key(U'm'),
-    Key(U':'),
-    Key(U'!'),
-    Key(U'a'),
-    Key(U'U'),
-    Key(U' '),
-    Key(U'\t'),
-    Key(U'\u00D7'),
-    Key(U'\u20AC'),
-    Key(U'\u2013'),
-    Key(U'\U0001F600'),
-    {KeyAction::Kind::ClearAll, 0},
-    {KeyAction::Kind::ClearLast, 0},
-    // The keys of an operand come up more often, so that calculations get somewhere.
-    Key(U'0'),
-    Key(U'1'),
-    Key(U'5'),
-    Key(U'9'),
-    Key(U'h'),
-    Key(U'+'),
-    Key(U'-'),
-    Key(U'*'),
-    Key(keys::kEnter)};
-constexpr std::size_t kActionCount = sizeof(kActions) / sizeof(kActions[0]);
 
 constexpr const char* kBaseTimes[] = {layout::kDefaultBaseTime.data(), "", "35", " 7h30"};
 
@@ -154,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryDisplay display;
   display.SetBaseTime(kBaseTimes[(setup >> 5) & 3]);
   if ((setup & 0x80) != 0) display.SetWindowPosition(-20, 40);
-  OkDialogs dialogs;
+  fuzz::OkDialogs dialogs;
   const Settings settings(fuzz::ScratchSettingsFile());
   TapeEngine engine(tape, display, dialogs, settings);
 
   for (std::size_t i = 1; i < size; ++i) {
     try {
-      RunKeyAction(engine, kActions[data[i] % kActionCount]);
+      RunKeyAction(engine, fuzz::TapeActionOf(data[i]));
     } catch (const Error&) {
       // The error report: the key ends here and the program goes on.
     }

@@ -19,61 +19,17 @@
 #include "hours/decimal_separator.h"
 #include "scratch_settings.h"
 #include "tape/key_script.h"
-#include "tape/keys.h"
 #include "tape/memory_display.h"
 #include "tape/memory_tape.h"
 #include "tape/printout_lines.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_export.h"
 #include "tape/tape_state.h"
+#include "tape_keys.h"
 
 namespace {
 
 using namespace tarvenock;  // NOLINT: a fuzz target exercising the whole namespace
-
-class OkDialogs : public MessageDialogs {
- public:
-  int Show(DialogKind, std::string_view, DialogButtons buttons, DialogPosition) override {
-    return buttons == DialogButtons::YesNo ? kDialogYes : kDialogOk;
-  }
-};
-
-constexpr KeyAction Key(char32_t key) { return {KeyAction::Kind::Key, key}; }
-
-constexpr KeyAction kActions[] = {Key(U'0'),
-                                  Key(U'1'),
-                                  Key(U'2'),
-                                  Key(U'3'),
-                                  Key(U'4'),
-                                  Key(U'5'),
-                                  Key(U'6'),
-                                  Key(U'7'),
-                                  Key(U'8'),
-                                  Key(U'9'),
-                                  Key(U'h'),
-                                  Key(U','),
-                                  Key(U'.'),
-                                  Key(U'+'),
-                                  Key(U'-'),
-                                  Key(U'*'),
-                                  Key(U'/'),
-                                  Key(U'%'),
-                                  Key(U'='),
-                                  Key(keys::kEnter),
-                                  Key(keys::kEscape),
-                                  Key(keys::kBackspace),
-                                  Key(U'"'),
-                                  Key(U'\u00E8'),
-                                  Key(U'x'),
-                                  {KeyAction::Kind::ClearAll, 0},
-                                  {KeyAction::Kind::ClearLast, 0},
-                                  Key(U'1'),
-                                  Key(U'5'),
-                                  Key(U'h'),
-                                  Key(U'+'),
-                                  Key(U'-'),
-                                  Key(keys::kEnter)};
-constexpr std::size_t kActionCount = sizeof(kActions) / sizeof(kActions[0]);
 
 constexpr const char* kBaseTimes[] = {"35h00", "", "7,5", "0h45"};
 
@@ -156,11 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryTape tape;
   MemoryDisplay display;
   display.SetBaseTime(kBaseTimes[(first >> 2) & 3]);
-  OkDialogs dialogs;
+  fuzz::OkDialogs dialogs;
   const Settings settings(fuzz::ScratchSettingsFile());
   TapeEngine engine(tape, display, dialogs, settings);
   std::vector<KeyAction> actions;
-  for (std::size_t i = 1; i < size; ++i) actions.push_back(kActions[data[i] % kActionCount]);
+  for (std::size_t i = 1; i < size; ++i) actions.push_back(fuzz::TapeActionOf(data[i]));
   RunKeyActionsGuarded(engine, dialogs, actions);
 
   const std::vector<std::string> lines = CountedLines(tape);

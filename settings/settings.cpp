@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/scope_exit.h"
 #include "settings/settings_file.h"
 
 namespace tarvenock {
@@ -20,11 +21,8 @@ Settings Settings::ForThisProgram() { return Settings(SettingsFile()); }
 bool Settings::Exists() const { return SettingsFileExists(path()); }
 
 void Settings::Tell() const {
-  struct Told {
-    ~Told() { telling = was; }
-    bool& telling;
-    bool was;
-  } told{telling_, telling_};
+  // A subscriber's own write tells again inside this tell; its end leaves this one still telling.
+  const ScopeExit told([this, was = telling_] { telling_ = was; });
   telling_ = true;
   listeners_.Tell();
 }

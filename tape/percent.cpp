@@ -3,12 +3,17 @@
 // is the last counted line; its last character (the % typed after the number) is dropped, whatever
 // it is, to give the percentage.
 
+#include <optional>
+#include <string>
+
 #include "common/utf8.h"
+#include "hours/decimal_separator.h"
 #include "hours/operands.h"
 #include "settings/option_flags.h"
 #include "tape/keys.h"
 #include "tape/tape_engine.h"
 #include "tape/tape_lines.h"
+#include "tape/thirds.h"
 
 namespace tarvenock {
 
@@ -19,8 +24,10 @@ void TapeEngine::ComputePercent() {
   std::string p = utf8::DropLast(line);
 
   // With thirds on, 33 % and 66 % are exact thirds and are not divided by 100.
-  const bool thirds = Thirds() && (p == "33" || p == "66");
-  if (thirds) p = ForceThirds(p);
+  const std::optional<std::string> exactThird =
+      Thirds() ? ExactThirdOfPercent(p, utf8::Encode(DecimalSeparator())) : std::nullopt;
+  const bool thirds = exactThird.has_value();
+  if (thirds) p = *exactThird;
 
   const std::string sign = state_.sign;
   if (sign == utf8::Encode(keys::kDivide)) {

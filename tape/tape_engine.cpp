@@ -9,6 +9,7 @@
 #include "tape/keys.h"
 #include "tape/keystroke_filters.h"
 #include "tape/tape_lines.h"
+#include "tape/thirds.h"
 
 namespace tarvenock {
 
@@ -26,6 +27,34 @@ const std::string kPlus = "+";
 const std::string kMinus = "-";
 const std::string kTimesSign = utf8::Encode(keys::kTimes);
 const std::string kDivideSign = utf8::Encode(keys::kDivide);
+
+// What the status bar says while an operator waits for its operand, typed or undone back to.
+struct OperatorStatus {
+  char32_t sign;
+  std::string_view status;
+};
+
+constexpr OperatorStatus kOperatorStatuses[] = {
+    {U'+', " Adding..."},
+    {U'-', " Subtracting..."},
+    {keys::kTimes, " Multiplying..."},
+    {keys::kDivide, " Dividing..."},
+};
+
+constexpr std::string_view StatusWhile(char32_t sign) {
+  for (const OperatorStatus& entry : kOperatorStatuses) {
+    if (entry.sign == sign) return entry.status;
+  }
+  return {};
+}
+
+// The same for a sign as the sign display shows it; empty for no operator.
+std::string_view StatusWhileSign(std::string_view sign) {
+  for (const OperatorStatus& entry : kOperatorStatuses) {
+    if (utf8::Encode(entry.sign) == sign) return entry.status;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -196,21 +225,21 @@ KeyOutcome TapeEngine::DonneesKeyPress(char32_t key) {
       return typed(key);
 
     case U'*':
-      SetStatus(" Multiplying...");
       key = keys::kTimes;
+      SetStatus(StatusWhile(key));
       state_.keys.clear();
       PushOperator(key);
       return typed(key);
 
     case U'+':
-      SetStatus(" Adding...");
+      SetStatus(StatusWhile(key));
       state_.keys.clear();
       PushOperator(key);
       return typed(key);
 
     case U'-':
       if (state_.keys == kTypedMarker) {
-        SetStatus(" Subtracting...");
+        SetStatus(StatusWhile(key));
         PushOperator(key);
         state_.keys.clear();
         return typed(key);
@@ -223,8 +252,8 @@ KeyOutcome TapeEngine::DonneesKeyPress(char32_t key) {
       return typed(key);
 
     case U'/':
-      SetStatus(" Dividing...");
       key = keys::kDivide;
+      SetStatus(StatusWhile(key));
       state_.keys.clear();
       PushOperator(key);
       return typed(key);
@@ -295,8 +324,9 @@ void TapeEngine::ApplyPending() {
       Refuse(Refusal::HoursByHours);
       return;
     }
-    if (Thirds() && IsThirdsMultiplier(operand)) {
-      r = MultiplyOperands(subtotal, ForceThirds(operand));
+    if (Thirds()) {
+      const auto exact = ExactThirdOfMultiplier(operand, utf8::Encode(DecimalSeparator()));
+      if (exact) r = MultiplyOperands(subtotal, *exact);
     }
     SetSubtotal(FormatResult(r));
   } else if (sign == kDivideSign) {
@@ -344,14 +374,8 @@ void TapeEngine::ClearLast() {
   } else if (n >= 2 && n <= kUndoLineLimit) {
     SetSubtotal(state_.prevSubtotal);
     SetSign(state_.prevSign);
-    if (state_.prevSign == kPlus) {
-      SetStatus(" Adding...");
-    } else if (state_.prevSign == kMinus) {
-      SetStatus(" Subtracting...");
-    } else if (state_.prevSign == kTimesSign) {
-      SetStatus(" Multiplying...");
-    } else if (state_.prevSign == kDivideSign) {
-      SetStatus(" Dividing...");
+    if (const std::string_view status = StatusWhileSign(state_.prevSign); !status.empty()) {
+      SetStatus(status);
     }
     display_.FocusTape();
   }
@@ -385,21 +409,6 @@ std::string TapeEngine::FormatResult(std::string_view text) const {
   const std::size_t p = found + 1;  // counted from 1
   if (chars.size() - p == 1) return std::string(text) + "0";
   return utf8::Prefix(text, p + 2);  // a text ending with the separator stays whole
-}
-
-std::string TapeEngine::ForceThirds(std::string_view text) const {
-  const std::string sep = utf8::Encode(DecimalSeparator());
-  if (text == "0" + sep + "33" || text == "33") return "0" + sep + "333333";
-  if (text == "0" + sep + "66" || text == "66") return "0" + sep + "666666";
-  if (text == "1" + sep + "33") return "1" + sep + "333333";
-  if (text == "1" + sep + "66") return "1" + sep + "666666";
-  return std::string(text);
-}
-
-bool TapeEngine::IsThirdsMultiplier(std::string_view operand) const {
-  const std::string sep = utf8::Encode(DecimalSeparator());
-  return operand == "0" + sep + "33" || operand == "0" + sep + "66" ||
-         operand == "1" + sep + "33" || operand == "1" + sep + "66";
 }
 
 int TapeEngine::ShowRefusal(Refusal refusal) {

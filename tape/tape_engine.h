@@ -133,7 +133,6 @@ class TapeEngine {
   void ClearLast();
   void RefreshGap();
   std::string FormatResult(std::string_view text) const;
-  std::string ForceThirds(std::string_view text) const;
   void ComputePercent();  // Enter with an operator pending and the percent marker set
 
   bool RefusalRaised() const;
@@ -144,8 +143,6 @@ class TapeEngine {
   // Shows a refusal of the calculation beside the main window, notes it for the key's outcome, and
   // returns the dialog's code.
   int ShowRefusal(Refusal refusal);
-  // The multipliers that stand for thirds: 0,33 0,66 1,33 1,66.
-  bool IsThirdsMultiplier(std::string_view operand) const;
 
   TapeLines& tape_;
   CalculatorDisplay& display_;

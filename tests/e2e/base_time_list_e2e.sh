@@ -6,10 +6,8 @@
 # it cannot. Driven by drive_base_time_list.sh.
 #
 # Usage: base_time_list_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 e2e_in_display "$here/drive_base_time_list.sh"
 echo "1 passed, 0 failed"

@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the virtual X server (see lib.sh): twice the program on a settings file whose list is
 # out of order, so that writing it shows; first writable, then read-only.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 ini="$E2E_WORK/Quorvane.ini"
 stored="[Position]

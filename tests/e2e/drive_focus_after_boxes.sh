@@ -8,8 +8,7 @@
 # The boxes: the tape's refusal; the conversions window's empty-input message and its release; the
 # duration window's clock-time message and its release; the settings window's colour and font
 # choosers, cancelled and answered, and their "Save your settings ?".
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 pointer_away() { xdotool mousemove --sync 1010 760; }
 click_at() {  # click_at WINDOW X Y: a click at a point of WINDOW's client area

@@ -5,8 +5,7 @@
 # the decimal comma; a refusal in French and a value error as it reads in every language; the gap
 # switch; a question with Qt's own buttons; the About box, the tool windows and the settings window reached by their French access
 # letters; the help in French; the end by the Exit button's letter.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 nbsp=$'\u00a0'
 expect_shown() {  # expect_shown WINDOW TEXT...: each text is in one of the lines a reader reads

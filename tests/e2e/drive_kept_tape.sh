@@ -4,9 +4,7 @@
 # box, starts it again, types the rest of the week and reads the week's total and gap through the
 # accessibility bus; then Clear all, Ctrl+Z, and the week reads the same again; then the same
 # with a kept tape that cannot be written for a while.
-set -euo pipefail
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 last_line() { a11y text Tarvenock "Calculating tape" | tail -1; }
 last_line_is() { [[ "$(last_line)" == "$1" ]]; }

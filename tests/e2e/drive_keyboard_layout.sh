@@ -3,8 +3,7 @@
 # Runs inside the virtual X server (see lib.sh): for each of a US and a French keyboard layout, set
 # with setxkbmap before the program starts, types 1,5 on a cleared tape and waits for the tape to
 # read what that layout's numpad default makes of it; then ends the program with Exit.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 # Numbers with the decimal comma (Qt reads the variable, whatever locales the system holds), the
 # texts in the source language.

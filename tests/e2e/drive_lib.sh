@@ -5,8 +5,7 @@
 #           state between clients, and in openbox mode that openbox manages it; notes the display and the processes, to check that
 #           they end with the drive
 #   aborts  a stand-in program that prints and aborts, and a wait for its window
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 case "$E2E_LIB_CASE" in
   own)

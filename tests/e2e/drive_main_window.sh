@@ -5,8 +5,7 @@
 # opens the help and closes it with Escape, types a calculation and a new base time, answers the real message box, and ends with the Exit
 # button. Leaves a screenshot in the output folder
 # and the window's frame corner at closing in $E2E_WORK/position.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 # The settings file places the main window's frame (see main_window_e2e.sh).
 stored_corner="$(ini_value Position Gauche) $(ini_value Position Haut)"

@@ -5,8 +5,7 @@
 # in the main window, the About box, the conversions, duration and settings windows; the tape's
 # hidden markers must not be reached; after 7h30+1h45 Enter the tape, the subtotal and the gap
 # must read with their values; the settings window's number-display pair must read as radio buttons.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 expect_all_named() {  # expect_all_named WINDOW
   local unnamed

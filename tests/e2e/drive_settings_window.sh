@@ -4,8 +4,7 @@
 # types 10/4 Enter on the tape; then selects "2 decimal places", unchecks "Virtual numpad",
 # restores the default tools panels, presses OK and types 10/4 Enter again. The tape is read as a
 # screen reader reads it, the settings file after every change.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 reads_last_line() {  # reads_last_line EXPECTED: whether the tape's last line reads EXPECTED (a regex)
   [[ "$(a11y text Tarvenock "Calculating tape" | tail -1)" =~ ^$1$ ]]

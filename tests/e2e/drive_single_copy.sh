@@ -5,9 +5,7 @@
 # tape. The second must end by itself with status 0 and open no window; the first's window is the
 # only one, shown again and given the keyboard, and its calculation goes on. The first is then
 # killed (kill -9): the next start is not blocked by it and finds the tape as the first left it.
-set -euo pipefail
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 last_line_is() { [[ "$(a11y text Tarvenock "Calculating tape" | tail -1)" == "$1" ]]; }
 subtotal_reads() {

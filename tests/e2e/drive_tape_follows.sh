@@ -5,9 +5,7 @@
 # the settings window, and uses Clear last, Escape, Undo, Redo, a paste of 500 lines and a long
 # folded line. After each of them the tape must show its end with the caret's line, with a scroll
 # bar that scrolls the whole tape (tests/e2e/tape_view.py).
-set -euo pipefail
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 tape_view() { /usr/bin/python3 "$here/tape_view.py" "$@"; }
 # after WHAT KEY...: the keys, then the view checked once the tape reads differently.

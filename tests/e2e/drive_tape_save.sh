@@ -3,8 +3,7 @@
 # Runs inside the virtual X server (see lib.sh): types a calculation on the tape, saves it with
 # Ctrl+S by typing a path into the real save dialog, saves it again as CSV from the File menu, and
 # ends with the Exit button.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 file_exists() { [[ -s "$1" ]]; }
 

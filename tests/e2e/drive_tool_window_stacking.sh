@@ -5,8 +5,7 @@
 # Conversions, then File > Settings...; Durations and a duration sent to the tape, which brings the
 # main window to the front (the settings window that it owns stays above it too); then a click on
 # the settings window.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 # The windows from the bottom of the stack to its top, one decimal id a line: the window manager's
 # list under one; the root's children on a bare server, which xwininfo lists top first.

@@ -3,8 +3,7 @@
 # Runs inside the virtual X server (see lib.sh): opens Durations, types 22h00 Enter 6h00 Enter 1
 # Enter, sends the duration to the empty tape, opens Conversions on that line and presses Enter,
 # then types +1h30 Enter on the tape. What the windows show is read as a screen reader reads it.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 expect_read() {  # expect_read WHAT ACTUAL EXPECTED (EXPECTED is an extended regular expression)
   [[ "$2" =~ ^$3$ ]] || fail "$1 reads '$2', expected '$3'"

@@ -9,8 +9,7 @@
 #  - On a compositor that shows its output in a window of the X server and takes its keyboard, with
 #    the X server's layout: the settings window's "Virtual numpad" box, with no stored key, is
 #    checked on a French keyboard and not on a US one.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 socket="tarvenock-e2e-$$"
 weston_pid=""

@@ -4,9 +4,7 @@
 # starts tarvenock.exe from the portable folder under Wine, types 7h30+1h45 and Enter at a typist's
 # pace, waits until the kept tape beside the executable holds the result, and closes the window
 # with its close box. Writes how long each step took to $E2E_WORK/timings.
-set -euo pipefail
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 # On failure, the screen as it was, kept in the output folder: no screen reader sees a Windows
 # program's window, so this is what tells what it showed. Then the Windows programs of the prefix

@@ -6,11 +6,9 @@
 # tape back through the accessibility bus. The default is never written to the settings file.
 #
 # Usage: keyboard_layout_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 command -v setxkbmap >/dev/null || fail "missing tool: setxkbmap (see scripts/packages.txt)"
 e2e_settings "[Position]
 Haut=150

@@ -6,27 +6,52 @@
 # tests: on a bare X server (mode "plain") and under the openbox window manager (mode "openbox"),
 # where windows get frames and the window manager decides what it offers for each window.
 #
+# Every script begins with the one line
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
+# which sets the shell's strict mode and $here, the absolute folder of the script.
+#
 # Outer script:
-#   source lib.sh
+#   e2e_start "$@"                        its usage line (below) when given too few arguments, else
+#                                         e2e_setup "$1" "$2" "$3"
 #   e2e_setup BIN_DIR OUTPUT_DIR MODE     work copy in $E2E_WORK, output in $E2E_OUT (BIN_DIR "":
 #                                         an empty $E2E_WORK)
+#   e2e_check_usage "$@"                  the usage check alone, for a script that sets up itself
 #   e2e_settings "[Position]..."          the settings file the program starts with
 #   e2e_french                            the program in French, under a French locale
 #   e2e_in_display DRIVE_SCRIPT           runs the drive script in a virtual X server of its own
 #   expect_key SECTION KEY VALUE          checks the settings file
-# Drive script: source lib.sh, then start_program, wait_for, windows_named, frame_corner, ...
+# The outer script's usage is the line "# Usage: NAME ARGUMENTS..." in its opening comment.
+# Drive script: start_program, wait_for, windows_named, frame_corner, ...
 #
 # Each test ($E2E_TEST: the outer script's name and the mode, as CTest names it) keeps its output
 # in files of its own in the output folder: $E2E_TEST-program-N.log for the Nth start of the
 # program, $E2E_TEST-openbox.log and $E2E_TEST-xvfb.log. They are printed when the test fails.
 # shellcheck shell=bash
 
+set -euo pipefail
+# The folder of the script that sourced this file, for the files beside it.
+here="$(cd "$(dirname "${BASH_SOURCE[1]}")" && pwd)"
 E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 source "$(dirname "$E2E_LIB")/x_server.sh"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# Exits with the outer script's usage line when it was given fewer than its three arguments, which
+# set -u would otherwise report as an unbound variable.
+e2e_check_usage() {
+  (($# >= 3)) && return
+  local usage
+  usage="$(sed -n 's/^# Usage: /Usage: /p' "$0" | head -1)"
+  echo "${usage:-Usage: $(basename "$0") BIN_DIR OUTPUT_DIR MODE}" >&2
+  exit 2
+}
+
+e2e_start() {
+  e2e_check_usage "$@"
+  e2e_setup "$1" "$2" "$3"
 }
 
 e2e_setup() {

@@ -6,11 +6,9 @@
 # ended and what it printed, and the failing test prints its program's output.
 #
 # Usage: lib_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 
 # ---- Displays started at once are each their drive's own ------------------------------------------
 pids=()

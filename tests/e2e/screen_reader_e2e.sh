@@ -4,10 +4,8 @@
 # reader reads it (drive_screen_reader.sh).
 #
 # Usage: screen_reader_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 e2e_in_display "$here/drive_screen_reader.sh"
 echo "1 passed, 0 failed"

@@ -6,11 +6,9 @@
 # base time and the gap, and the CSV that tarvenock-cli writes from the same keys.
 #
 # Usage: tape_save_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 e2e_settings "[Position]
 Haut=100
 Gauche=100"

@@ -6,11 +6,9 @@
 # then added to on the tape.
 #
 # Usage: tool_windows_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 e2e_settings "[Position]
 Haut=150
 Gauche=100"

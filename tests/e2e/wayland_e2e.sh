@@ -4,11 +4,9 @@
 # through the accessibility bus. The numpad's default is never written to the settings file.
 #
 # Usage: wayland_e2e.sh BIN_DIR OUTPUT_DIR plain   (the program is on no X window manager)
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 for tool in weston setxkbmap; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (see scripts/packages.txt)"
 done

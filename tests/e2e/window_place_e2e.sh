@@ -7,12 +7,10 @@
 # screen pixel can be reached.
 #
 # Usage: window_place_e2e.sh BIN_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
 
 export QT_SCALE_FACTOR=2 E2E_SCREEN=1600x1000x24
-e2e_setup "$1" "$2" "$3"
+e2e_start "$@"
 e2e_settings "[Position]
 Haut=400
 Gauche=100"

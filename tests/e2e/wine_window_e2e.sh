@@ -11,12 +11,11 @@
 #   PORTABLE: the Windows portable archive (.zip, one top folder), a portable folder (holding
 #   tarvenock.exe), or a Windows build folder (holding wine-run), from which a portable folder is
 #   made as the archive lays it out (wine_portable_folder.sh). Empty: the test is skipped.
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Making the prefix takes Wine some tens of seconds on a busy machine, and its windows come slower
 # than a Linux program's: the waits give up later than the Linux tests' (lib.sh).
 export E2E_WAIT_SECONDS="${E2E_WAIT_SECONDS:-120}"
-source "$here/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" || exit 1
+e2e_check_usage "$@"
 
 portable="$1"
 if [[ -z "$portable" ]]; then

@@ -8,9 +8,7 @@
 # where its layout puts it; Escape closes the preview. The preview's title is $E2E_PRINT_TITLE when
 # set ("Print tape" otherwise): in another language it shows that the program found its
 # translations where its layout puts them.
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" || exit 1
 
 # The desktop entry's command is run the way a menu runs it: split into words, found on PATH.
 read -r -a command <<<"$E2E_COMMAND"

@@ -9,10 +9,9 @@
 # must find the window where the first one left it.
 #
 # Usage: installed_e2e.sh BUILD_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" || exit 1
 
+e2e_check_usage "$@"
 build="$1"
 e2e_setup "$build/bin" "$2" "$3"
 for tool in desktop-file-validate appstreamcli; do

@@ -6,10 +6,9 @@
 # the executable, and none under $HOME.
 #
 # Usage: portable_e2e.sh BUILD_DIR OUTPUT_DIR plain|openbox
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" || exit 1
 
+e2e_check_usage "$@"
 build="$1"
 e2e_setup "$build/bin" "$2" "$3"
 cpack --config "$build/CPackConfig.cmake" -G TGZ -B "$E2E_WORK/cpack" >"$E2E_OUT/$E2E_TEST-cpack.log" ||

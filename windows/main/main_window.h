@@ -73,7 +73,6 @@ class TCalculette : public QMainWindow, public CalculatorDisplay, public MainWin
   TapeEngine& engine() { return *engine_; }
   TapeEdit& tape() { return *donnees_; }
   MemoryTape& tapeLines() { return tapeLines_; }
-  BaseTimes& baseTimes();
   const Settings& settings() const { return settings_; }
 
   // MainWindowLook, what the settings window changes: the tape's font and colour, the calculating

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "common/scope_exit.h"
 #include "settings/layout.h"
 #include "settings/tape_font.h"
 #include "tape/keys.h"
@@ -163,8 +164,6 @@ void TCalculette::BitBtn3Click() {
 }
 
 void TCalculette::DonneesMouseMove() { FocusTape(); }
-
-BaseTimes& TCalculette::baseTimes() { return gapBox_->baseTimes(); }
 
 void TCalculette::KeepTapeIn(const std::string& path) {
   keeping_->KeepIn(path);
@@ -319,15 +318,11 @@ void TCalculette::TypeIntoTape(const QString& text) {
   // The option flags stand as the paste began (one look at the file, not one per key).
   const Settings::OneLook oneLook(settings_);
   // Shows the engine's state when the paste ends, after the tape is shown (the TapeShowHold's end).
-  struct Hold {
-    explicit Hold(TCalculette& window) : window_(window) { window_.HoldDisplays(); }
-    ~Hold() {
-      --window_.holds_;
-      window_.ShowEngine(false);
-    }
-    TCalculette& window_;
-  };
-  const Hold hold(*this);
+  HoldDisplays();
+  const ScopeExit showAtEnd([this] {
+    --holds_;
+    ShowEngine(false);
+  });
   // Room for a line per key, as a rule the most a key adds, up to four million lines.
   tapeLines_.Reserve(static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
   // The tape shows the paste at its breaks and once it ends, not at every key.

@@ -41,7 +41,6 @@ class TapeKeeping : public QObject {
 
   // From now on the tape is kept in that file; what the file holds is put on the tape first.
   void KeepIn(const std::string& path);
-  const std::string& keptIn() const { return path_; }
   // Whether the tape is being kept: false from a failed write until a write succeeds again, and
   // for the whole run when a bad kept tape could not be set aside.
   bool kept() const { return !leftAsItWas_ && !tooLarge_ && !writeFailed_; }
