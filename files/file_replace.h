@@ -88,6 +88,10 @@ void ReplaceOwnFile(const std::string& path, std::string_view contents);
 // mask read by setting it and setting it back.
 mode_t ProcessUmask();
 
+#ifndef _WIN32
+// Descriptor loops of the POSIX form only: on Windows files are reached through handles, and no
+// code there reads or writes a descriptor.
+
 // Writes all of data to fd, going on after interrupted writes; false on any other failure (errno
 // says why).
 bool WriteAll(int fd, std::string_view data);
@@ -95,6 +99,7 @@ bool WriteAll(int fd, std::string_view data);
 // Reads everything from fd, from its offset on, going on after interrupted reads; false on any
 // other failure (errno says why).
 bool ReadAll(int fd, std::string* out);
+#endif
 
 // The absolute form of path, as write errors name it (symbolic links are not resolved).
 std::string AbsolutePath(const std::string& path);

@@ -3,7 +3,6 @@
 // (a temporary file beside the target, flushed, then put in its place whole; a folder lock between
 // processes; a read-only file refused; the in-place rewrite where no temporary file can be made),
 // with the system's own calls and UTF-16 names.
-#include <io.h>
 #include <windows.h>
 
 // <windows.h> names ReplaceFileA or ReplaceFileW "ReplaceFile"; ours is the one declared below.
@@ -299,32 +298,6 @@ void RewriteInPlace(const std::wstring& target, std::string_view oldContents,
 }
 
 }  // namespace
-
-bool ReadAll(int fd, std::string* out) {
-  char buffer[8192];
-  for (;;) {
-    const int n = _read(fd, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    out->append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(data.size(), 1U << 30U));
-    const int n = _write(fd, data.data(), chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
