@@ -166,7 +166,8 @@ std::string StoredValue(std::string_view value) {
 
 std::optional<std::string> FindValue(std::string_view contents, std::string_view section,
                                      std::string_view key) {
-  // Reads are frequent (a flag per keystroke): one pass, no copy of the lines.
+  // The rule for one key in one pass, no copy of the lines; the program's reads go through
+  // ParsedContents, which must give what this gives.
   LineReader reader(contents);
   bool inSection = false;
   for (Line line; reader.Next(&line);) {
