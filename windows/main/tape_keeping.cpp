@@ -42,7 +42,6 @@ TapeKeeping::TapeKeeping(MemoryTape& tape, TapeEngine& engine,
 TapeKeeping::~TapeKeeping() { Flush(); }
 
 void TapeKeeping::KeepIn(const std::string& path) {
-  path_ = path;
   const KeptTapeStart start = ReadKeptTape(path);
   if (start.state) Show(*start.state);
   // A bad tape still at its name would be written over by the first key: it may be all that is

@@ -114,7 +114,6 @@ class TapeKeeping : public QObject {
   TapeKeeper keeper_;
   std::optional<Read> noted_;  // read by NoteKey, not yet taken in
   bool unwritten_ = false;     // the keeper changed since the last write
-  std::string path_;
   std::unique_ptr<KeptTapeWriter> writer_;
   QTimer writeTimer_;
   QTimer noteTimer_;
