@@ -112,16 +112,6 @@ QTextBlock TapeEdit::LineEnd(QTextBlock block) const {
   return block;
 }
 
-QString TapeEdit::LineText(const QTextBlock& first) const {
-  if (!EndsInFold(first)) return first.text();
-  QString text;
-  for (QTextBlock block = first;; block = block.next()) {
-    text += block.text();
-    if (!EndsInFold(block) || !block.next().isValid()) break;
-  }
-  return text;
-}
-
 int TapeEdit::LineAt(int position) const {
   const int block = document()->findBlock(position).blockNumber();
   return folds_.Empty() ? block : folds_.LineOf(block);

@@ -18,9 +18,6 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,8 +96,6 @@ class TapeEdit : public QPlainTextEdit {
   QTextBlock Resolve(int i) const;
   // The last block of the line whose block this is (the block itself unless it ends in a fold).
   QTextBlock LineEnd(QTextBlock block) const;
-  // The text of the line starting with block first.
-  QString LineText(const QTextBlock& first) const;
   bool EndsInFold(const QTextBlock& block) const;
   // Replaces the whole document with text, its long lines folded, the caret at its end.
   void ShowText(std::string_view text);
