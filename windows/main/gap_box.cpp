@@ -10,6 +10,7 @@
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/main/box_panel.h"
+#include "windows/main/describe.h"
 #include "windows/platform/fonts.h"
 #include "windows/platform/palette_paint.h"
 #include "windows/platform/platform_colour.h"
@@ -120,8 +121,7 @@ void GapBox::DescribeGap(const EngineState& state) {
   QString description = gap.isEmpty() ? tr("none") : gap;
   if (!gap.isEmpty() && state.GapShort()) description += tr(", short");
   if (!gap.isEmpty() && state.GapReached()) description += tr(", reached");
-  // Set again as it stands, a screen reader would hear it again.
-  if (ecart_->accessibleDescription() != description) ecart_->setAccessibleDescription(description);
+  Describe(*ecart_, description);
 }
 
 void GapBox::GiveGapItsFont() {

@@ -8,6 +8,7 @@
 
 #include "windows/adapters/fitting_text.h"
 #include "windows/adapters/shown_text.h"
+#include "windows/main/describe.h"
 #include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/main/tape_keeping.h"
@@ -20,11 +21,6 @@
 
 namespace tarvenock {
 namespace {
-
-// A description set again as it stands would be announced again.
-void Describe(QWidget& widget, const QString& description) {
-  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
-}
 
 // The pending operator's yellow.
 constexpr std::uint32_t kSignColor = 0x00FFFF;

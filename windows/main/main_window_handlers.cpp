@@ -23,6 +23,7 @@
 #include "windows/adapters/paste_keys.h"
 #include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_font_qt.h"
+#include "windows/main/describe.h"
 #include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/main/tape_keeping.h"
@@ -40,11 +41,6 @@
 
 namespace tarvenock {
 namespace {
-
-// A description set again as it stands would be announced again.
-void Describe(QWidget& widget, const QString& description) {
-  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
-}
 
 // The primary screen's size in screen pixels.
 QSize ScreenSize() {
