@@ -48,21 +48,14 @@ QSize ScreenSize() {
   return screen != nullptr ? ToScreenPixels(screen->geometry().size()) : QSize();
 }
 
-// While one exists the tape's view waits; when the last one ends, also when an error unwinds it,
-// the view takes the edits made meanwhile at once, in one pass over what they changed.
-class TapeShowHold {
- public:
-  TapeShowHold(int& held, TapeEdit& view) : held_(held), view_(view) { ++held_; }
-  ~TapeShowHold() {
-    if (--held_ == 0) view_.ShowEdits();
-  }
-  TapeShowHold(const TapeShowHold&) = delete;
-  TapeShowHold& operator=(const TapeShowHold&) = delete;
-
- private:
-  int& held_;
-  TapeEdit& view_;
-};
+// While the hold it returns lasts the tape's view waits; when the last one ends, also when an error
+// unwinds it, the view takes the edits made meanwhile at once, in one pass over what they changed.
+auto HoldTapeShow(int& held, TapeEdit& view) {
+  ++held;
+  return ScopeExit([&held, &view] {
+    if (--held == 0) view.ShowEdits();
+  });
+}
 
 }  // namespace
 
@@ -287,7 +280,7 @@ KeyOutcome TCalculette::TapeKey(char32_t key) {
     // Inside the guard: an error unwinds the hold, which shows the key's edits, before the error
     // box shows. A paste's keys type where the paste began.
     if (tapeShowHeld_ == 0) donnees_->GiveCaret();
-    const TapeShowHold shown(tapeShowHeld_, *donnees_);
+    const auto shown = HoldTapeShow(tapeShowHeld_, *donnees_);
     outcome = engine_->TypeOnTape(key);
     // The window's corner is looked up only for a message.
     if (outcome.RefusedCharacter()) {
@@ -313,7 +306,7 @@ void TCalculette::TypeIntoTape(const QString& text) {
   const PasteDialogs::Paste paste(*keyDialogs_);
   // The option flags stand as the paste began (one look at the file, not one per key).
   const Settings::OneLook oneLook(settings_);
-  // Shows the engine's state when the paste ends, after the tape is shown (the TapeShowHold's end).
+  // Shows the engine's state when the paste ends, after the tape is shown (the tape hold's end).
   HoldDisplays();
   const ScopeExit showAtEnd([this] {
     --holds_;
@@ -323,7 +316,7 @@ void TCalculette::TypeIntoTape(const QString& text) {
   tapeLines_.Reserve(static_cast<int>(std::min<qsizetype>(text.size(), 1 << 22)));
   // The tape shows the paste at its breaks and once it ends, not at every key.
   donnees_->GiveCaret();
-  const TapeShowHold shown(tapeShowHeld_, *donnees_);
+  const auto shown = HoldTapeShow(tapeShowHeld_, *donnees_);
   PasteBreaks breaks(pasteBreakTimes_);
   const auto cancelled = [&] { return breaks.Cancelled([this] { SettleWindow(); }); };
   // The text becomes keys a slice at a time, so that a long paste does not hold its keys twice
