@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's handlers: start and closing, the commands, the displays the engine drives, the
-// gap switch and the base-time box, and the key preview.
+// The main window's handlers: start and closing, the commands, the tape's description, and the key
+// preview with the keys and pastes it hands to the tape or the base-time box.
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,13 +21,11 @@
 #include "tape/keystroke_filters.h"
 #include "windows/adapters/guarded.h"
 #include "windows/adapters/paste_keys.h"
-#include "windows/adapters/shown_text.h"
 #include "windows/adapters/tape_font_qt.h"
 #include "windows/main/describe.h"
 #include "windows/main/gap_box.h"
 #include "windows/main/main_window.h"
 #include "windows/main/tape_keeping.h"
-#include "windows/platform/palette_paint.h"
 #include "windows/platform/platform_colour.h"
 #include "windows/platform/qt_text.h"
 #include "windows/platform/screen_pixels.h"
