@@ -18,16 +18,7 @@ set(qt_translations)
 foreach(language IN LISTS TARVENOCK_LANGUAGES)
   list(APPEND qt_translations ${qt_prefix}/${QT6_INSTALL_TRANSLATIONS}/qtbase_${language}.qm)
 endforeach()
-get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin ${qt_core} DIRECTORY)
-set(runtime_dirs ${qt_bin})
-foreach(dll libstdc++-6.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  get_filename_component(found_dir ${found} DIRECTORY)
-  get_filename_component(found_dir ${found_dir} REALPATH)
-  list(APPEND runtime_dirs ${found_dir})
-endforeach()
+tarvenock_windows_dll_dirs(runtime_dirs)
 
 # component destination_of_programs destination_of_translations qt.conf
 function(tarvenock_windows_runtime component bin translations conf)
