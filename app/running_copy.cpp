@@ -2,6 +2,8 @@
 #include "app/running_copy.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -16,13 +18,15 @@ constexpr auto kRetryEvery = std::chrono::milliseconds(50);
 }  // namespace
 
 // FNV-1a: stable across builds and platforms, which a standard hash is not.
-std::uint64_t ShowRequestNameHash(const std::string& canonicalPath) {
+std::string ShowRequestBaseName(const std::string& canonicalPath) {
   std::uint64_t hash = 14695981039346656037ULL;
   for (const unsigned char c : canonicalPath) {
     hash ^= c;
     hash *= 1099511628211ULL;
   }
-  return hash;
+  char name[32];
+  std::snprintf(name, sizeof name, "tarvenock-%016llx", static_cast<unsigned long long>(hash));
+  return name;
 }
 
 bool TakeTapeOrShowRunningCopy(KeptTapeLock& lock) {

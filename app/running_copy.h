@@ -14,7 +14,6 @@
 // name is not talked to (its owner is not us).
 
 #include <QObject>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +27,9 @@ namespace tarvenock {
 // place for it or the name would not fit.
 std::string ShowRequestSocketFor(const KeptTapeLock& lock);
 
-// The hash in that name: the same path gives the same name in every build; not a secret.
-std::uint64_t ShowRequestNameHash(const std::string& canonicalPath);
+// The part of that name both systems share: "tarvenock-" and the path's hash in 16 hex digits,
+// the same in every build; not a secret.
+std::string ShowRequestBaseName(const std::string& canonicalPath);
 
 // One request on that channel; false when nobody (or somebody not to be trusted) listens there.
 bool AskRunningCopyToShow(const std::string& socketPath);

@@ -6,7 +6,6 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/running_copy.h"
@@ -55,10 +54,7 @@ std::string ShowRequestSocketFor(const KeptTapeLock& lock) {
   if (lock.canonicalPath().empty()) return {};
   const std::string folder = RuntimeFolder();
   if (folder.empty()) return {};
-  char name[40];
-  std::snprintf(name, sizeof name, "tarvenock-%016llx.socket",
-                static_cast<unsigned long long>(ShowRequestNameHash(lock.canonicalPath())));
-  const std::string path = folder + name;
+  const std::string path = folder + ShowRequestBaseName(lock.canonicalPath()) + ".socket";
   return path.size() < sizeof(sockaddr_un{}.sun_path) ? path : std::string();
 }
 

@@ -12,7 +12,6 @@
 #include <sddl.h>
 
 #include <QWinEventNotifier>
-#include <cstdio>
 
 #include "app/running_copy.h"
 #include "files/wide_path_windows.h"
@@ -123,10 +122,7 @@ std::string ShowRequestSocketFor(const KeptTapeLock& lock) {
   if (lock.canonicalPath().empty()) return {};
   const std::wstring sid = UserSid();
   if (sid.empty()) return {};
-  char hash[24];
-  std::snprintf(hash, sizeof hash, "%016llx",
-                static_cast<unsigned long long>(ShowRequestNameHash(lock.canonicalPath())));
-  return std::string("\\\\.\\pipe\\tarvenock-") + hash + "-" + system::Narrow(sid);
+  return "\\\\.\\pipe\\" + ShowRequestBaseName(lock.canonicalPath()) + "-" + system::Narrow(sid);
 }
 
 bool AskRunningCopyToShow(const std::string& socketPath) {
