@@ -5,29 +5,12 @@
 
 #include "files/wide_path_windows.h"
 #include "tests/cli/run_program.h"
+#include "tests/support/start_process_windows.h"
 
 namespace tarvenock::testing {
 namespace {
 
 using system::Widen;
-
-// One argument quoted as the C runtime's command-line parser reads it back: backslashes are
-// literal except before a quote, where they are doubled, and the quote is escaped.
-std::wstring Quoted(const std::wstring& argument) {
-  std::wstring quoted = L"\"";
-  std::size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, L'\\');
-  return quoted + L"\"";
-}
 
 std::string ReadAll(HANDLE handle) {
   std::string text;
@@ -54,8 +37,10 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
   HANDLE errFile =
       CreateFileW(errName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  std::wstring commandLine = Quoted(Widen(program));
-  for (const std::string& argument : args) commandLine += L" " + Quoted(Widen(argument));
+  std::wstring commandLine = QuotedArgument(Widen(program));
+  for (const std::string& argument : args) {
+    commandLine += L" " + QuotedArgument(Widen(argument));
+  }
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -64,15 +49,8 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
   startup.hStdOutput = writeOut;
   startup.hStdError = errFile;
   PROCESS_INFORMATION child{};
-  // Wine under load now and then fails to start a process that starts the next time.
-  bool started = false;
   DWORD startError = 0;
-  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-    if (attempt > 0) Sleep(100);
-    started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                             nullptr, &startup, &child) != 0;
-    if (!started) startError = GetLastError();
-  }
+  const bool started = StartProcess(nullptr, commandLine, startup, child, &startError);
   CloseHandle(writeOut);
   if (!started) *err = "CreateProcessW failed with error " + std::to_string(startError) + "\n";
   DWORD status = static_cast<DWORD>(-1);

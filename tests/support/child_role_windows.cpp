@@ -6,6 +6,7 @@
 
 #include "files/wide_path_windows.h"
 #include "tests/support/child_role.h"
+#include "tests/support/start_process_windows.h"
 
 namespace tarvenock::testing {
 
@@ -34,7 +35,7 @@ Child::Child(const std::string& role, const std::string& argument)
   SetHandleInformation(process_->heard, HANDLE_FLAG_INHERIT, 0);
   wchar_t program[MAX_PATH * 4] = {};
   GetModuleFileNameW(nullptr, program, MAX_PATH * 4);
-  std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+  std::wstring commandLine = QuotedArgument(program);
   // The child finds its role in the environment it inherits; the parent's own is put back after.
   SetVariable(kChildRoleVariable, role);
   SetVariable(kChildArgumentVariable, argument);
@@ -43,14 +44,9 @@ Child::Child(const std::string& role, const std::string& argument)
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION child{};
-  // Wine under load now and then fails to start a process that starts the next time.
-  for (int attempt = 0; attempt < 3 && process_->process == nullptr; ++attempt) {
-    if (attempt > 0) Sleep(100);
-    if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &child) != 0) {
-      process_->process = child.hProcess;
-      CloseHandle(child.hThread);
-    }
+  if (StartProcess(program, commandLine, startup, child)) {
+    process_->process = child.hProcess;
+    CloseHandle(child.hThread);
   }
   SetVariable(kChildRoleVariable, "");
   SetVariable(kChildArgumentVariable, "");
