@@ -32,23 +32,6 @@ cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dest/platforms/"
 cp "$qt_prefix/plugins/styles/"*.dll "$dest/styles/"
 cp "$qt_prefix/plugins/imageformats/"*.dll "$dest/imageformats/"
 
-# The DLLs a module imports that are on that path (the system's own DLLs are not).
-imports() { "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
-find_dll() {
-  local dir
-  for dir in "${dll_dirs[@]}"; do
-    if [[ -f "$dir/$1" ]]; then echo "$dir/$1"; return; fi
-  done
-}
-pending=("$dest"/*.exe "$dest"/*.dll "$dest"/*/*.dll)
-while ((${#pending[@]} > 0)); do
-  module="${pending[0]}"
-  pending=("${pending[@]:1}")
-  while read -r name; do
-    [[ -e "$dest/$name" ]] && continue
-    found="$(find_dll "$name")"
-    [[ -n "$found" ]] || continue
-    cp "$found" "$dest/$name"
-    pending+=("$dest/$name")
-  done < <(imports "$module")
-done
+# The DLLs these import, and theirs, from that path: the walk the Windows packages are made with.
+python3 "$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/pe_imports.py" copy "$objdump" \
+  "$dest" "${dll_dirs[@]}"
