@@ -11,6 +11,9 @@ for them: in the programs' folder, else among the system's own DLLs (system-dlls
   pe_imports.py check OBJDUMP FOLDER
       fails unless every import of every PE file under FOLDER is in FOLDER or the system's, and
       every DLL in FOLDER itself is imported by one of them or is the printing module.
+  pe_imports.py loaded OBJDUMP PE_FILE DIR...
+      prints, one a line in lower case, every DLL name that PE_FILE's start loads: its imports,
+      then those of each imported DLL found in the DIRs (the system's own DLLs are in none).
 """
 import os
 import shutil
@@ -45,6 +48,15 @@ def imports(objdump, path):
             for line in listing.stdout.splitlines() if "DLL Name:" in line]
 
 
+def find_in(dirs, name):
+    """The file of a DLL name in the first of dirs that holds it (the loader matches names in any
+    case), or None."""
+    for found in (os.path.join(d, f) for d in dirs if os.path.isdir(d)
+                  for f in sorted(os.listdir(d)) if f.lower() == name):
+        return found
+    return None
+
+
 def local_dlls(folder):
     return {name.lower(): name for name in os.listdir(folder) if name.lower().endswith(".dll")}
 
@@ -61,14 +73,13 @@ def copy(objdump, folder, strip, dirs):
         if not missing:
             return 0
         for name, importer in sorted(missing.items()):
-            found = [os.path.join(d, f) for d in dirs if os.path.isdir(d)
-                     for f in sorted(os.listdir(d)) if f.lower() == name]
-            if not found:
+            found = find_in(dirs, name)
+            if found is None:
                 print(f"{os.path.relpath(importer, folder)} imports {name}, which is neither in "
                       f"{', '.join(dirs)} nor a Windows system DLL", file=sys.stderr)
                 return 1
-            target = os.path.join(folder, os.path.basename(found[0]))
-            shutil.copyfile(found[0], target)
+            target = os.path.join(folder, os.path.basename(found))
+            shutil.copyfile(found, target)
             os.chmod(target, 0o755)
             if strip:
                 subprocess.run([strip, "--strip-unneeded", target], check=True)
@@ -91,6 +102,22 @@ def check(objdump, folder):
     return 1 if faults else 0
 
 
+def loaded(objdump, pe_file, dirs):
+    seen = []
+    pending = [pe_file]
+    while pending:
+        for name in imports(objdump, pending.pop(0)):
+            if name in seen:
+                continue
+            seen.append(name)
+            found = find_in(dirs, name)
+            if found is not None:
+                pending.append(found)
+    for name in seen:
+        print(name)
+    return 0
+
+
 def main(argv):
     if len(argv) >= 3 and argv[0] == "copy":
         objdump, folder, rest = argv[1], argv[2], argv[3:]
@@ -100,6 +127,8 @@ def main(argv):
         return copy(objdump, folder, strip, rest)
     if len(argv) == 3 and argv[0] == "check":
         return check(argv[1], argv[2])
+    if len(argv) >= 3 and argv[0] == "loaded":
+        return loaded(argv[1], argv[2], argv[3:])
     print(__doc__, file=sys.stderr)
     return 2
 
